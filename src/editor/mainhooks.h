@@ -1,0 +1,34 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <map>
+
+namespace kav {
+
+// What the main window calls in the other parts of the program. The program
+// fills these in app/main.cpp; tests fill what they need. A button whose
+// handler is missing stays disabled.
+struct MainWindowHooks {
+  // Start-up: open the serial port (tries the stored port, then 1..8).
+  std::function<void()> startComm;
+  // Writes a hub command without waiting; does nothing when no port is open.
+  std::function<void(const QByteArray&)> sendHubCommand;
+  // The serial port in use, 1..8, or 0 when none is open.
+  std::function<int()> portNumber;
+  // OptCom(index) was clicked; afterwards the window shows state.PortIndex.
+  std::function<void(int index)> selectPort;
+  // Ctrl+T with hub firmware 1.19 or later.
+  std::function<void()> openTerminal;
+  // Change button or a drive label: the drive window.
+  std::function<void()> openDriveWindow;
+  // A click on row's icon (shift: the Shift key was down).
+  std::function<void(int row, bool shift)> iconClicked;
+  // A row's icon was dragged onto another row.
+  std::function<void(int from, int to)> lineDragged;
+  // Buttons by object name: "Load", "Save", "PrintButton", "Download",
+  // "Upload", "execbutton", "Help".
+  std::map<QString, std::function<void()>> buttons;
+};
+
+}  // namespace kav

@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+#include <deque>
+#include <vector>
+
+namespace kav {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct Message {
+  QString text;
+  QString title;
+  MsgButtons buttons = MsgButtons::Ok;
+  MsgIcon icon = MsgIcon::None;
+};
+
+// Every fixed message of the program goes through this service. The program
+// shows a real message box; tests answer from a script and read back what
+// was asked.
+class MessageService {
+ public:
+  virtual ~MessageService() = default;
+  virtual MsgResult Show(const Message& msg) = 0;
+
+  MsgResult Show(const QString& text, const QString& title,
+                 MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None) {
+    return Show(Message{text, title, buttons, icon});
+  }
+};
+
+// Records every message and answers from a queue; when the queue is empty it
+// answers with the first button (OK or Yes, Retry, Abort).
+class ScriptedMessages : public MessageService {
+ public:
+  using MessageService::Show;
+  MsgResult Show(const Message& msg) override;
+
+  void Answer(MsgResult r) { answers_.push_back(r); }
+  const std::vector<Message>& shown() const { return shown_; }
+  void clear() { shown_.clear(); answers_.clear(); }
+
+ private:
+  std::deque<MsgResult> answers_;
+  std::vector<Message> shown_;
+};
+
+}  // namespace kav
