@@ -1,0 +1,1 @@
+kav_add_test(editor_linetext_test SOURCES linetext_test.cpp LIBS kav_linetext)
