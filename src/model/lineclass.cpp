@@ -39,18 +39,19 @@ bool IsProceedMove(const AppState& st, int line) {
 }
 
 void LinkRepeats(AppState& st) {
-  std::vector<int> open;
-  open.reserve(kLineCount);
+  // The open Repeat lines, innermost last.
+  std::vector<int> OpenRepeats;
+  OpenRepeats.reserve(kLineCount);
   int16_t counter = 0;
   for (int i = 0; i < kLineCount; ++i) {
     ProgLine& l = st.Prog[i];
     if (l.InstType == kRepeat) {
-      open.push_back(i);
+      OpenRepeats.push_back(i);
       l.CounterNum = counter++;
     } else if (l.InstType == kEndRepeat) {
-      if (!open.empty()) {
-        const int r = open.back();
-        open.pop_back();
+      if (!OpenRepeats.empty()) {
+        const int r = OpenRepeats.back();
+        OpenRepeats.pop_back();
         l.GotoLine = static_cast<int16_t>(r);
         l.CounterNum = st.Prog[r].CounterNum;
         l.ProceedAtOnce = st.Prog[r].ProceedAtOnce;
