@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 #include "model/views.h"
 
@@ -26,6 +27,14 @@ class RecordingView : public ListingView {
     for (const QString& e : log)
       if (e.startsWith(prefix)) out << e;
     return out;
+  }
+
+  // Index of the first entry at or after `from` that starts with prefix, -1
+  // when there is none.
+  int IndexFrom(const QString& prefix, int from) const {
+    for (int i = std::max(from, 0); i < log.size(); ++i)
+      if (log[i].startsWith(prefix)) return i;
+    return -1;
   }
 
   QStringList log;
