@@ -1,0 +1,150 @@
+#include "link/download.h"
+
+#include "link/axisblock.h"
+#include "model/messages.h"
+#include "model/models.h"
+#include "model/numconv.h"
+#include "model/version.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kPoolPiece = 32;
+
+class Transfer {
+ public:
+  Transfer(AppState& st, const TransferUi& ui)
+      : st_(st), box_(ui.downbox ? *ui.downbox : null_), yield_(ui.yield) {}
+
+  void Yield() {
+    if (yield_) yield_();
+  }
+  ProgressView& Box() { return box_; }
+
+  // Abandons the download with a question-icon message.
+  bool Abandon(const QString& text) {
+    st_.messages->Show(text, QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::Question);
+    return false;
+  }
+
+ private:
+  AppState& st_;
+  NullProgress null_;
+  ProgressView& box_;
+  std::function<void()> yield_;
+};
+
+bool Send(HubExchange& ex, AppState& st, const LineCodeFns& lc, Transfer& t, float firmware) {
+  ex.SetRThreshold(0);
+  st.StringPool.clear();
+  st.PoolLen = 0;
+  int32_t sum = 0;
+  ex.FlushInput();
+  t.Box().ShowBox();
+  t.Box().SetBar(10);
+
+  ex.SendCommand("F");
+  if (!ex.WaitAck(kAckTimeout))
+    return t.Abandon(QStringLiteral(
+        "The Ombrix Hub is not responding to the Download command.  Is it connected to the right "
+        "port and turned on?"));
+
+  for (int line = 0; line < kLineCount; ++line) {
+    const QByteArray code = lc.compile(st, line);
+    sum += SumStr(code);
+    ex.SendCommand(code);
+    if (!ex.WaitAck(kAckTimeout))
+      return t.Abandon("The Ombrix Hub has stopped responding during transfer of program line " +
+                       IntText(line + 1) + ". Is it connected and turned on?");
+    t.Box().SetBar(line * 190 / 199 + 10);
+    t.Box().Raise();
+    t.Yield();
+  }
+
+  t.Box().SetBar(200);
+  const QByteArray block = SysString(st);
+  sum += SumStr(block);
+  t.Box().SetBar(0);
+  for (int i = 1; i <= block.size(); ++i) {
+    t.Box().SetBar(i * 200 / kAxisBlockSize);
+    ex.SendCommand(block.mid(i - 1, 1));
+    if (i % kPoolPiece == 0 && !ex.WaitAck(kAckTimeout))
+      return t.Abandon(QStringLiteral("The Ombrix Hub has stopped responding during system info transfer."));
+    t.Yield();
+  }
+
+  QByteArray pool = st.StringPool;
+  pool.append('\0');
+  sum += SumStr(pool);
+  t.Box().SetBar(0);
+  const int pieces = (pool.size() + kPoolPiece - 1) / kPoolPiece;
+  const int step = 200 / pieces;
+  int bar = 0;
+  int at = 0;
+  while (at < pool.size()) {
+    bar += step;
+    t.Box().SetBar(bar);
+    const QByteArray piece = pool.mid(at, kPoolPiece);
+    at += piece.size();
+    ex.SendCommand(piece);
+    t.Yield();
+    if (!ex.WaitAck(kAckTimeout))
+      return t.Abandon(QStringLiteral("The Ombrix Hub has stopped responding during string pool transfer."));
+  }
+  // Everything has been sent: the pool is consumed.
+  st.StringPool.clear();
+
+  ex.SendCommand("K");
+  ex.PollCount(2, HubExchange::Count::Exactly, kAckTimeout);
+  if (ex.BytesWaiting() != 2) {
+    st.messages->Show(QStringLiteral("The Ombrix Hub did not provide a checksum.  There may be a problem "
+                                     "with the download."),
+                      QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None);
+    return false;
+  }
+  const QByteArray reply = ex.ReadInput();
+  const int hubSum = static_cast<uint8_t>(reply[0]) * 256 + static_cast<uint8_t>(reply[1]);
+  if (hubSum != ImageChecksum(sum)) {
+    st.messages->Show(QStringLiteral(
+                          "Your program did not download correctly.  Make sure the cable connections "
+                          "are secure, less than 50 feet long, and that you are not working around "
+                          "electrical noise, such as a welder, a high powered motor or big relays."),
+                      QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None);
+    return false;
+  }
+  if (firmware >= 1.19f) ConfigDSPdrives(ex, st);
+  return true;
+}
+
+}  // namespace
+
+bool TakesDriveSetup(int model) {
+  return IsTolmModel(model) || IsDspServo(model) || IsDrunModel(model) || IsQuonModel(model);
+}
+
+void ConfigDSPdrives(HubExchange& ex, AppState& st) {
+  const int saved = ex.RThreshold();
+  ex.SetRThreshold(0);
+  ex.EnterRouterMode();
+  for (int axis = 1; axis <= AxisCount(st); ++axis) {
+    if (!TakesDriveSetup(st.Axes.DriveModel[axis - 1])) continue;
+    for (const char* mnemonic : kDspDriveSetup)
+      ex.SendCommand(IntText(axis).toLatin1() + mnemonic + '\r');
+  }
+  ex.LeaveRouterMode();
+  ex.FlushInput();
+  ex.SetRThreshold(saved);
+}
+
+bool DownloadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, const TransferUi& ui,
+                  float firmware) {
+  Transfer t(st, ui);
+  const bool good = Send(ex, st, lc, t, firmware);
+  ex.SetRThreshold(1);
+  t.Box().HideBox();
+  st.DownloadBusy = kFalse;
+  return good;
+}
+
+}  // namespace kav

@@ -1,0 +1,107 @@
+#include "link/hubcheck.h"
+
+#include "model/messages.h"
+#include "model/models.h"
+#include "model/numconv.h"
+#include "model/version.h"
+
+namespace kav {
+
+namespace {
+
+const QString kCommErrorTitle = QStringLiteral("Communication Error");
+
+uint8_t Byte(const QByteArray& b, int i) { return static_cast<uint8_t>(b[i]); }
+
+// Shows the firmware and selects the hub model named by the model byte;
+// false (and nothing shown) for a byte other than 8 or 24.
+bool ShowHub(AppState& st, int modelByte) {
+  const int index = HubModelFromCode(modelByte);
+  if (index < 0) return false;
+  st.DriveVersionText = FirmwareText(st.HubFirmware);
+  st.View().FirmwareTextChanged();
+  st.HubModel = static_cast<int16_t>(index);
+  st.View().HubModelChanged();
+  return true;
+}
+
+// Restores the receive threshold when the check ends, however it ends.
+class ThresholdKeeper {
+ public:
+  explicit ThresholdKeeper(HubExchange& ex) : ex_(ex), saved_(ex.RThreshold()) {}
+  ~ThresholdKeeper() { ex_.SetRThreshold(saved_); }
+  ThresholdKeeper(const ThresholdKeeper&) = delete;
+  ThresholdKeeper& operator=(const ThresholdKeeper&) = delete;
+
+ private:
+  HubExchange& ex_;
+  int saved_;
+};
+
+}  // namespace
+
+float FirmwareFromCode(int code) { return static_cast<float>(code / 100.0 + 1.0); }
+
+QString FirmwareText(float firmware) { return FormatPattern(firmware, QStringLiteral("0.00")); }
+
+QByteArray CheckDrive(HubExchange& ex, AppState& st) {
+  ThresholdKeeper keep(ex);
+  ex.SetRThreshold(0);
+  ex.FlushInput();
+  ex.SendCommand("C");
+  const auto reply = ex.WaitReply(2, kAckTimeout);
+  if (!reply) {
+    st.messages->Show(
+        "The Ombrix Hub is not communicating.  Is it connected to the right port and turned on?  "
+        "Do you have the right comm port selected?  Perhaps cycling power will help.",
+        kCommErrorTitle, MsgButtons::Ok, MsgIcon::Question);
+    return {};
+  }
+  st.HubFirmware = FirmwareFromCode(Byte(*reply, 0));
+  ShowHub(st, Byte(*reply, 1));
+  return *reply;
+}
+
+QByteArray SilentCheckDrive(HubExchange& ex, AppState& st) {
+  ex.FlushInput();
+  ex.SendCommand("C");
+  const auto first = ex.WaitReply(1, kAckTimeout);
+  if (!first) {
+    st.messages->Show(
+        "The Ombrix Hub is not communicating.  Is it connected to the right port and turned on?  "
+        "Perhaps cycling power will help.",
+        kCommErrorTitle, MsgButtons::Ok, MsgIcon::Question);
+    return {};
+  }
+  if (first->size() >= 2) return *first;
+  const auto second = ex.WaitReply(1, kAckTimeout);
+  if (!second) {
+    st.messages->Show(
+        QStringLiteral("The Ombrix Hub is responding to the CheckDrive command with only one character."),
+        QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::Exclamation);
+    return {};
+  }
+  return *first + *second;
+}
+
+void DispDrive(HubExchange& ex, AppState& st, const QByteArray& message, const AnnounceHooks& hooks) {
+  if (message.size() < 3) return;
+  ex.SetRThreshold(1);
+  st.HubFirmware = FirmwareFromCode(Byte(message, 1));
+  const int model = Byte(message, 2);
+  if (HubModelFromCode(model) >= 0) {
+    ex.SendCommand("*0");
+    st.DriveVersionText = FirmwareText(st.HubFirmware);
+    st.View().FirmwareTextChanged();
+    if (hooks.beep) hooks.beep();
+    st.HubModel = static_cast<int16_t>(HubModelFromCode(model));
+    st.View().HubModelChanged();
+  } else {
+    st.messages->Show(QStringLiteral("Unknown device detected on comm port."),
+                      QStringLiteral("Unknown device"), MsgButtons::Ok, MsgIcon::None);
+  }
+  if (hooks.hideActiveRunWindow) hooks.hideActiveRunWindow();
+  if (hooks.clearPanelActive) hooks.clearPanelActive();
+}
+
+}  // namespace kav

@@ -1,0 +1,114 @@
+#include "link/hubexchange.h"
+
+#include <cmath>
+
+namespace kav {
+
+int32_t SumStr(const QByteArray& text) {
+  int32_t sum = 0;
+  for (char c : text) sum += static_cast<uint8_t>(c);
+  return sum;
+}
+
+namespace {
+
+// Marks the exchange as polling for the life of a wait.
+class WaitScope {
+ public:
+  explicit WaitScope(int& counter) : counter_(counter) { ++counter_; }
+  ~WaitScope() { --counter_; }
+  WaitScope(const WaitScope&) = delete;
+  WaitScope& operator=(const WaitScope&) = delete;
+
+ private:
+  int& counter_;
+};
+
+}  // namespace
+
+HubExchange::HubExchange(BytePort& port, const MonoClock& clock) : port_(port), clock_(clock) {}
+
+void HubExchange::SendCommand(const QByteArray& text) {
+  if (port_.IsOpen()) port_.Write(text);
+}
+
+void HubExchange::FlushInput() { port_.ReadAll(); }
+
+QByteArray HubExchange::ReadInput() { return port_.ReadAll(); }
+
+int HubExchange::BytesWaiting() { return port_.BytesWaiting(); }
+
+int HubExchange::BlockMs(double t0, double timeout) const {
+  const double left = timeout - (clock_.Now() - t0);
+  // One millisecond more than the time left, so that a quiet port brings the
+  // clock strictly past the time-out.
+  return left <= 0 ? 1 : static_cast<int>(std::ceil(left * 1000.0)) + 1;
+}
+
+bool HubExchange::WaitAck(double timeout) {
+  WaitScope scope(waiting_);
+  const double t0 = clock_.Now();
+  double t1 = t0;
+  bool acked = false;
+  for (;;) {
+    t1 = clock_.Now();
+    const QByteArray got = ReadInput();
+    if (got.size() == 1 && got[0] == kHubAck) {
+      acked = true;
+      break;
+    }
+    if (t1 - t0 > timeout) break;
+    port_.WaitForBytes(BlockMs(t0, timeout));
+  }
+  return acked && !(t1 - t0 > timeout);
+}
+
+std::optional<QByteArray> HubExchange::WaitReply(int n, double timeout) {
+  WaitScope scope(waiting_);
+  const double t0 = clock_.Now();
+  double t1 = t0;
+  QByteArray reply;
+  for (;;) {
+    t1 = clock_.Now();
+    reply += ReadInput();
+    if (reply.size() >= n) break;
+    if (t1 - t0 > timeout) break;
+    port_.WaitForBytes(BlockMs(t0, timeout));
+  }
+  if (t1 - t0 > timeout) return std::nullopt;
+  return reply;
+}
+
+HubExchange::CountWait HubExchange::PollCount(int n, Count mode, double timeout,
+                                              const std::function<void(int)>& eachPoll,
+                                              int maxBlockMs) {
+  WaitScope scope(waiting_);
+  const double t0 = clock_.Now();
+  CountWait w;
+  for (;;) {
+    const double t1 = clock_.Now();
+    w.lastCount = BytesWaiting();
+    w.timedOut = t1 - t0 > timeout;
+    if (eachPoll) eachPoll(w.lastCount);
+    const bool done = mode == Count::Exactly ? w.lastCount == n : w.lastCount >= n;
+    if (done || w.timedOut) break;
+    // Once more bytes are waiting than an exact count wants, only the clock
+    // can end the wait.
+    int ms = BlockMs(t0, timeout);
+    if (maxBlockMs > 0 && ms > maxBlockMs) ms = maxBlockMs;
+    port_.WaitForBytes(ms);
+  }
+  return w;
+}
+
+std::optional<QByteArray> HubExchange::WaitBuffered(int n, Count mode, double timeout) {
+  const CountWait w = PollCount(n, mode, timeout);
+  if (w.timedOut) return std::nullopt;
+  return ReadInput();
+}
+
+void HubExchange::EnterRouterMode() { SendCommand("H"); }
+
+void HubExchange::LeaveRouterMode() { SendCommand("0HM\r"); }
+
+}  // namespace kav

@@ -1,0 +1,82 @@
+#pragma once
+#include <QByteArray>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "link/byteport.h"
+
+namespace kav {
+
+inline constexpr double kAckTimeout = 1.0;  // acknowledgement or reply
+inline constexpr char kHubAck = 'Y';
+
+// 32-bit sum of the byte values (0-255) of the text; "" gives 0.
+int32_t SumStr(const QByteArray& text);
+// A checksum as the hub compares it: the sum modulo 65536.
+inline uint16_t ImageChecksum(int32_t sum) { return static_cast<uint16_t>(sum & 0xFFFF); }
+
+// The command and reply exchange with the hub on the one serial port. Every
+// wait blocks on the port with the time left on a monotonic clock; none
+// yields to the event loop.
+//
+// Timing rule of every wait: the time t1 is taken before each poll of the
+// port, and the wait ends when the reply test passes or t1 - t0 is greater
+// than the time-out. A wait that ended with t1 - t0 past the time-out has
+// timed out even if that last poll brought the reply.
+class HubExchange {
+ public:
+  HubExchange(BytePort& port, const MonoClock& clock);
+
+  BytePort& Port() { return port_; }
+  const MonoClock& Clock() const { return clock_; }
+
+  // Writes the text unchanged; nothing is appended, nothing is read. A port
+  // that is not open is never written to.
+  void SendCommand(const QByteArray& text);
+  void FlushInput();
+  QByteArray ReadInput();
+  int BytesWaiting();
+
+  // True when one read returned exactly "Y" before the time-out; any other
+  // read is dropped and the wait goes on.
+  bool WaitAck(double timeout);
+  // Appends every read until the reply holds at least n bytes.
+  std::optional<QByteArray> WaitReply(int n, double timeout);
+
+  enum class Count { Exactly, AtLeast };
+  struct CountWait {
+    bool timedOut = false;  // t1 - t0 of the last poll passed the time-out
+    int lastCount = 0;      // the number of bytes waiting at the last poll
+  };
+  // Polls the number of waiting bytes until it is n (or at least n) or the
+  // time-out passes; reads nothing. eachPoll, when given, runs after every
+  // poll with the count (the upload draws its bar and yields there); then no
+  // single block on the port lasts longer than maxBlockMs.
+  CountWait PollCount(int n, Count mode, double timeout,
+                      const std::function<void(int)>& eachPoll = {}, int maxBlockMs = 0);
+  // PollCount, then the buffer with one read; nothing on a time-out.
+  std::optional<QByteArray> WaitBuffered(int n, Count mode, double timeout);
+
+  void EnterRouterMode();
+  void LeaveRouterMode();
+
+  // Receive threshold: 0 no receive events; n > 0 the receive handler is
+  // called when n or more bytes are waiting.
+  int RThreshold() const { return threshold_; }
+  void SetRThreshold(int n) { threshold_ = n; }
+  // True while a wait of this exchange is polling the port.
+  bool Waiting() const { return waiting_ > 0; }
+
+ private:
+  // Milliseconds to block so that, when nothing arrives, the next t1 lies
+  // past the time-out.
+  int BlockMs(double t0, double timeout) const;
+
+  BytePort& port_;
+  const MonoClock& clock_;
+  int threshold_ = 0;
+  int waiting_ = 0;
+};
+
+}  // namespace kav

@@ -1,0 +1,60 @@
+#include "link/hublink.h"
+
+#include "link/download.h"
+#include "link/upload.h"
+
+namespace kav {
+
+HubLink::HubLink(AppState& state, BytePort& port, PortSettings& settings, const MonoClock& clock,
+                 LineCodeFns lineCode, LinkUi ui)
+    : st_(state),
+      settings_(settings),
+      exchange_(port, clock),
+      comm_(state, exchange_, settings),
+      lc_(std::move(lineCode)),
+      ui_(std::move(ui)) {
+  port.onBytesArrived = [this] { BytesArrived(); };
+  comm_.onStarted = [this] { MMIActive = false; };
+  if (!ui_.announce.clearPanelActive) ui_.announce.clearPanelActive = [this] { MMIActive = false; };
+}
+
+void HubLink::StorePort() { settings_.StorePort(comm_.PortNumber()); }
+
+void HubLink::BytesArrived() {
+  if (exchange_.Waiting() || exchange_.RThreshold() <= 0 || !onReceive) return;
+  if (exchange_.Port().BytesWaiting() >= exchange_.RThreshold()) onReceive();
+}
+
+QByteArray HubLink::CheckDrive() { return kav::CheckDrive(exchange_, st_); }
+
+QByteArray HubLink::SilentCheckDrive() { return kav::SilentCheckDrive(exchange_, st_); }
+
+void HubLink::DispDrive(const QByteArray& message) { kav::DispDrive(exchange_, st_, message, ui_.announce); }
+
+bool HubLink::DownloadProg(float firmware) {
+  return kav::DownloadProg(exchange_, st_, lc_, ui_.transfer, firmware);
+}
+
+void HubLink::Upload() {
+  // The download and the upload yield to the event loop; neither may start
+  // while the other runs. The upload holds DownloadBusy for its own run.
+  if (st_.DownloadBusy) return;
+  st_.DownloadBusy = kTrue;
+  struct Release {
+    AppState& st;
+    ~Release() { st.DownloadBusy = kFalse; }
+  } release{st_};
+
+  exchange_.SendCommand("S");
+  if (SilentCheckDrive().isEmpty()) return;
+  const QByteArray reply = CheckDrive();
+  if (reply.isEmpty()) return;
+  st_.HubFirmware = FirmwareFromCode(static_cast<uint8_t>(reply[0]));
+  st_.DriveVersionText = FirmwareText(st_.HubFirmware);
+  st_.View().FirmwareTextChanged();
+  kav::UploadProg(exchange_, st_, lc_, ui_.transfer);
+  st_.View().MarkConcurrent();
+  CheckDrive();
+}
+
+}  // namespace kav

@@ -1,0 +1,74 @@
+#pragma once
+#include <QByteArray>
+#include <functional>
+#include <memory>
+
+#include "link/byteport.h"
+#include "link/commport.h"
+#include "link/hubcheck.h"
+#include "link/hubexchange.h"
+#include "link/linecodefns.h"
+#include "link/portsettings.h"
+#include "link/progress.h"
+#include "linecode/hubservices.h"
+#include "model/appstate.h"
+
+namespace kav {
+
+// What the link asks of the windows around it.
+struct LinkUi {
+  TransferUi transfer;
+  AnnounceHooks announce;
+};
+
+// The serial link to the hub as the rest of the program sees it: the port
+// with its start-up and port buttons, the hub checks, the download for the
+// Download button (HubServices), the Upload button and the receive events.
+class HubLink : public HubServices {
+ public:
+  HubLink(AppState& state, BytePort& port, PortSettings& settings, const MonoClock& clock,
+          LineCodeFns lineCode, LinkUi ui);
+
+  // Start-up and the port buttons (OptCom).
+  void StartComm() { comm_.StartComm(); }
+  void SelectPort(int index) { comm_.SelectPort(index); }
+  int PortNumber() const { return comm_.PortNumber(); }
+  // Writes the port in use to the settings store (the main window closes).
+  void StorePort();
+
+  // HubServices.
+  bool PortOpen() const override { return comm_.PortOpen(); }
+  void SendCommand(const QByteArray& cmd) override { exchange_.SendCommand(cmd); }
+  QByteArray CheckDrive() override;
+  bool DownloadProg(float firmware) override;
+
+  QByteArray SilentCheckDrive();
+  void DispDrive(const QByteArray& message);
+
+  // The Upload button: stops the hub, checks it quietly and then fully,
+  // shows its firmware, uploads the program, marks the concurrent lines and
+  // checks the hub once more. Refused while another transfer runs.
+  void Upload();
+
+  // Receive events: called from the event loop when the threshold is on and
+  // that many bytes are waiting, never while an exchange polls the port.
+  std::function<void()> onReceive;
+  // True while the operator-panel window is up (routes received bytes).
+  bool MMIActive = false;
+
+  HubExchange& Exchange() { return exchange_; }
+  CommPort& Comm() { return comm_; }
+  LinkUi& Ui() { return ui_; }
+
+ private:
+  void BytesArrived();
+
+  AppState& st_;
+  PortSettings& settings_;
+  HubExchange exchange_;
+  CommPort comm_;
+  LineCodeFns lc_;
+  LinkUi ui_;
+};
+
+}  // namespace kav

@@ -1,0 +1,90 @@
+#include "link/serialport.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <chrono>
+
+namespace kav {
+
+double SteadyClock::Now() const {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+SerialBytePort::SerialBytePort() {
+  QObject::connect(&port_, &QSerialPort::readyRead, [this] {
+    if (onBytesArrived) onBytesArrived();
+  });
+}
+
+SerialBytePort::~SerialBytePort() { Close(); }
+
+bool SerialBytePort::Open(const QString& device) {
+  Close();
+  port_.setPortName(device);
+  port_.setReadBufferSize(kReceiveBufferSize);
+  if (!port_.open(QIODevice::ReadWrite)) {
+    error_ = port_.errorString();
+    return false;
+  }
+  const bool set = port_.setBaudRate(QSerialPort::Baud19200) &&
+                   port_.setDataBits(QSerialPort::Data8) &&
+                   port_.setParity(QSerialPort::NoParity) &&
+                   port_.setStopBits(QSerialPort::OneStop) &&
+                   port_.setFlowControl(QSerialPort::NoFlowControl);
+  if (!set) {
+    error_ = port_.errorString();
+    port_.close();
+    return false;
+  }
+  error_.clear();
+  port_.clearError();
+  return true;
+}
+
+void SerialBytePort::Close() {
+  if (port_.isOpen()) port_.close();
+}
+
+bool SerialBytePort::IsOpen() const { return port_.isOpen(); }
+
+QString SerialBytePort::ErrorText() const { return error_; }
+
+void SerialBytePort::Write(const QByteArray& bytes) {
+  if (!port_.isOpen() || bytes.isEmpty()) return;
+  port_.write(bytes);
+  port_.flush();
+}
+
+void SerialBytePort::Pull() {
+  if (!port_.isOpen()) return;
+  // A zero wait reads what the system holds and returns at once.
+  while (port_.bytesAvailable() < kReceiveBufferSize && port_.waitForReadyRead(0)) {
+  }
+}
+
+QByteArray SerialBytePort::ReadAll() {
+  Pull();
+  return port_.isOpen() ? port_.readAll() : QByteArray();
+}
+
+int SerialBytePort::BytesWaiting() {
+  Pull();
+  return port_.isOpen() ? static_cast<int>(port_.bytesAvailable()) : 0;
+}
+
+bool SerialBytePort::WaitForBytes(int ms) {
+  if (ms <= 0) return false;
+  QElapsedTimer timer;
+  timer.start();
+  if (port_.isOpen() && port_.bytesAvailable() < kReceiveBufferSize) {
+    if (port_.waitForReadyRead(ms)) return true;
+  }
+  // Closed, failed (the far end went away) or full: nothing can arrive that
+  // could be read now, so sleep out the rest instead of polling.
+  const qint64 left = ms - timer.elapsed();
+  if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
+  return false;
+}
+
+}  // namespace kav

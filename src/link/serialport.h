@@ -1,0 +1,37 @@
+#pragma once
+#include <QSerialPort>
+
+#include "link/byteport.h"
+
+namespace kav {
+
+// Largest number of received bytes kept waiting; what arrives beyond it stays
+// in the operating system's buffer until the waiting bytes are read, so a
+// flooding hub cannot grow memory. It holds a whole program upload (8194).
+inline constexpr int kReceiveBufferSize = 8300;
+
+// BytePort over QSerialPort.
+class SerialBytePort : public BytePort {
+ public:
+  SerialBytePort();
+  ~SerialBytePort() override;
+
+  bool Open(const QString& device) override;
+  void Close() override;
+  bool IsOpen() const override;
+  QString ErrorText() const override;
+  void Write(const QByteArray& bytes) override;
+  QByteArray ReadAll() override;
+  int BytesWaiting() override;
+  bool WaitForBytes(int ms) override;
+
+ private:
+  // Pulls whatever the operating system holds into the port's buffer
+  // without blocking.
+  void Pull();
+
+  QSerialPort port_;
+  QString error_;
+};
+
+}  // namespace kav
