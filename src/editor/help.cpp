@@ -80,10 +80,10 @@ void HelpService::StartHelpViewer() {
     HelpTaskId = pid;
     if (!WaitForViewer()) failure = kHelpViewerNoAnswer;
   } else {
-    // One more try, in case a viewer came up meanwhile; HelpTaskId keeps
-    // its former value.
+    // HelpTaskId keeps its former value. The conversation is still tried
+    // once, so the page pokes reach a viewer that came up meanwhile.
     failure = kHelpViewerNotStarted;
-    if (HTMLpage.SetLinkMode(kLinkManual)) failure = 0;
+    HTMLpage.SetLinkMode(kLinkManual);
   }
   if (failure != 0) {
     messages_.Show(QStringLiteral("Cannot launch help"),
