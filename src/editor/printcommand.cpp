@@ -51,6 +51,11 @@ QString PrintFailureText(PrintFailure failure) {
 }
 
 void PrintCommand(const AppState& state, MessageService& messages, PrinterFactory& printers) {
+  PrintCommand(state, messages, printers, state.FileName);
+}
+
+void PrintCommand(const AppState& state, MessageService& messages, PrinterFactory& printers,
+                  const QString& saveFileName) {
   PrinterChoice choice = printers.Choose();
   if (!choice.printer) {
     if (!choice.error.isEmpty()) {
@@ -62,7 +67,7 @@ void PrintCommand(const AppState& state, MessageService& messages, PrinterFactor
   // Let the dialog's area repaint before the document is written.
   QCoreApplication::processEvents();
 
-  const QStringList lines = PrintListing(state, state.FileName);
+  const QStringList lines = PrintListing(state, saveFileName);
   choice.printer->setDocName(QStringLiteral("Ombrix Hub Program Listing"));
   const PrintFailure failure = WriteListing(*choice.printer, lines);
   if (failure != PrintFailure::None) {

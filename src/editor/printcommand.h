@@ -52,10 +52,19 @@ inline constexpr const char* kNoPrinterText =
 // The text of a printing failure, empty for PrintFailure::None.
 QString PrintFailureText(PrintFailure failure);
 
-// The Print button: asks for the printer (Cancel ends quietly), yields to the
-// event loop once, then prints the header, the hardware section and every
-// program line. A failure of the printer is reported once through messages.
-// The file name in the header is state.FileName. Nothing of the state changes.
+// The object name of the main window's button that runs PrintCommand.
+inline constexpr const char* kPrintButtonName = "PrintButton";
+
+// The PrintButton's command: asks for the printer (Cancel ends quietly),
+// yields to the event loop once, then prints the header, the hardware section
+// and every program line. A failure of the printer is reported once through
+// messages. Nothing of the state changes.
+//
+// saveFileName is the name the main window's file dialog (SaveFile) holds:
+// the program file last picked for opening or saving; empty prints
+// "untitled". The short form takes state.FileName.
+void PrintCommand(const AppState& state, MessageService& messages, PrinterFactory& printers,
+                  const QString& saveFileName);
 void PrintCommand(const AppState& state, MessageService& messages, PrinterFactory& printers);
 
 }  // namespace kav

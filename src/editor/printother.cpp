@@ -25,8 +25,8 @@ QString TargetDigits(const ProgLine& r) { return IntText(r.GotoLine + 1); }
 // list that already holds a name with the connector, an X input with a bare
 // comma.
 struct InputLists {
-  QString high;
-  QString low;
+  QString HighList;
+  QString LowList;
 };
 
 InputLists MultiInputLists(const AppState& st, const ProgLine& r) {
@@ -39,10 +39,10 @@ InputLists MultiInputLists(const AppState& st, const ProgLine& r) {
   for (int k = 0; k < 8; ++k) {
     const int bit = 1 << k;
     if (r.CareMask & bit) {
-      add((r.LevelMask & bit) ? lists.high : lists.low, connector, InputNameOf(st, k, r.Axis));
+      add((r.LevelMask & bit) ? lists.HighList : lists.LowList, connector, InputNameOf(st, k, r.Axis));
     }
     if (r.XCareMask & bit) {
-      add((r.XLevelMask & bit) ? lists.high : lists.low, QStringLiteral(","),
+      add((r.XLevelMask & bit) ? lists.HighList : lists.LowList, QStringLiteral(","),
           InputNameOf(st, k + 8, r.Axis));
     }
   }
@@ -147,22 +147,22 @@ QString PrintMultiIfText(const AppState& st, int line) {
   const ProgLine& r = Rec(st, line);
   const InputLists l = MultiInputLists(st, r);
   const QString n = TargetDigits(r);
-  if (!l.high.isEmpty() && !l.low.isEmpty()) {
-    return QStringLiteral("If input ") + l.high + BothJoin(r) + l.low + QStringLiteral(" low goto ") + n;
+  if (!l.HighList.isEmpty() && !l.LowList.isEmpty()) {
+    return QStringLiteral("If input ") + l.HighList + BothJoin(r) + l.LowList + QStringLiteral(" low goto ") + n;
   }
-  if (!l.high.isEmpty()) return QStringLiteral("If input ") + l.high + QStringLiteral(" high goto ") + n;
-  if (!l.low.isEmpty()) return QStringLiteral("If input ") + l.low + QStringLiteral(" low goto ") + n;
+  if (!l.HighList.isEmpty()) return QStringLiteral("If input ") + l.HighList + QStringLiteral(" high goto ") + n;
+  if (!l.LowList.isEmpty()) return QStringLiteral("If input ") + l.LowList + QStringLiteral(" low goto ") + n;
   return QStringLiteral("Illegal Multi-If Input");
 }
 
 QString PrintMultiWaitText(const AppState& st, int line) {
   const ProgLine& r = Rec(st, line);
   const InputLists l = MultiInputLists(st, r);
-  if (!l.high.isEmpty() && !l.low.isEmpty()) {
-    return QStringLiteral("Wait for input ") + l.high + BothJoin(r) + l.low + QStringLiteral(" low.");
+  if (!l.HighList.isEmpty() && !l.LowList.isEmpty()) {
+    return QStringLiteral("Wait for input ") + l.HighList + BothJoin(r) + l.LowList + QStringLiteral(" low.");
   }
-  if (!l.high.isEmpty()) return QStringLiteral("Wait for input ") + l.high + QStringLiteral(" high.");
-  if (!l.low.isEmpty()) return QStringLiteral("Wait for input ") + l.low + QStringLiteral(" low.");
+  if (!l.HighList.isEmpty()) return QStringLiteral("Wait for input ") + l.HighList + QStringLiteral(" high.");
+  if (!l.LowList.isEmpty()) return QStringLiteral("Wait for input ") + l.LowList + QStringLiteral(" low.");
   return QStringLiteral("Illegal Multi-Wait Input");
 }
 
