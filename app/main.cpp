@@ -1,13 +1,11 @@
 #include <QApplication>
-#include <QMainWindow>
 
-#include "model/version.h"
+#include "editor/appwiring.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow w;
-  w.setWindowTitle(kav::MainCaption(QString()));
-  w.resize(800, 600);
-  w.show();
-  return app.exec();
+  QApplication qapp(argc, argv);
+  kav::Application app;
+  // The other windows' hooks are filled into app.hooks here.
+  app.Start();
+  return qapp.exec();
 }

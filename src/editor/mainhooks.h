@@ -26,6 +26,12 @@ struct MainWindowHooks {
   std::function<void(int row, bool shift)> iconClicked;
   // A row's icon was dragged onto another row.
   std::function<void(int from, int to)> lineDragged;
+  // Start-up: clear the run-time windows' flags and the state of a hub
+  // message being received.
+  std::function<void()> resetLinkState;
+  // Ends the program at once, after the port has been stored. When missing,
+  // the window closes every window and leaves the event loop.
+  std::function<void()> endProgram;
   // Buttons by object name: "Load", "Save", "PrintButton", "Download",
   // "Upload", "execbutton", "Help".
   std::map<QString, std::function<void()>> buttons;
