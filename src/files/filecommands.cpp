@@ -1,0 +1,245 @@
+#include "files/filecommands.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "files/filetext.h"
+#include "files/ixoprogramfile.h"
+#include "files/programfile.h"
+#include "model/lineclass.h"
+#include "model/units.h"
+#include "model/version.h"
+
+namespace kav {
+namespace {
+
+// Larger files are not program files of any release; they are refused as
+// damaged rather than read into memory.
+constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
+// Keeps the logo disabled while a command runs, in every case.
+class LogoLock {
+ public:
+  explicit LogoLock(const FileCommands::Hooks& hooks) : hooks_(hooks) {
+    if (hooks_.setVassologoEnabled) hooks_.setVassologoEnabled(false);
+  }
+  ~LogoLock() {
+    if (hooks_.setVassologoEnabled) hooks_.setVassologoEnabled(true);
+  }
+  LogoLock(const LogoLock&) = delete;
+  LogoLock& operator=(const LogoLock&) = delete;
+
+ private:
+  const FileCommands::Hooks& hooks_;
+};
+
+// Line 1 as a version text: blanks and surrounding quotes are not part of it.
+QString VersionLine(const QByteArray& first) {
+  QString t = QString::fromLatin1(first).trimmed();
+  if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
+    t = t.mid(1, t.size() - 2).trimmed();
+  return t;
+}
+
+QString DamagedText(const QString& fileName) {
+  return QStringLiteral("Can't read file ") + fileName + QStringLiteral(".  File may be damaged.");
+}
+
+}  // namespace
+
+QStringList QtNameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      patterns << p;
+      if (p.toLower() != p) patterns << p.toLower();
+    }
+    out << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  return out;
+}
+
+FileCommands::FileCommands(AppState& st, MessageService& messages, FileDialog& dialog,
+                           LoadingNotice& loading, Hooks hooks)
+    : st_(st), messages_(messages), dialog_(dialog), loading_(loading), hooks_(std::move(hooks)) {}
+
+void FileCommands::Yield() {
+  if (hooks_.yieldEvents) hooks_.yieldEvents();
+}
+
+void FileCommands::Save() {
+  LogoLock lock(hooks_);
+  FileDialog::Request req;
+  req.save = true;
+  req.filter = QString::fromLatin1(kSaveFilter);
+  req.filterIndex = 1;
+  req.defaultExt = QString::fromLatin1(ProgramFile::kExtension);
+  req.confirmOverwrite = true;
+  const QString name = dialog_.Run(req);
+  if (name.isEmpty()) return;
+  SaveTo(name);
+}
+
+bool FileCommands::SaveTo(const QString& fileName) {
+  const QByteArray text = ProgramFile::Write(st_);
+  // The new text goes to a temporary file beside the old one, which it
+  // replaces only when it is complete.
+  QSaveFile file(fileName);
+  bool ok = file.open(QIODevice::WriteOnly);
+  if (ok) ok = file.write(text) == text.size();
+  if (ok) ok = file.commit();
+  if (!ok) {
+    const QString why = file.errorString();
+    file.cancelWriting();
+    messages_.Show(QStringLiteral("Error saving file: ") + why, QString(), MsgButtons::Ok,
+                   MsgIcon::None);
+    return false;
+  }
+  st_.ProgChanged = kFalse;
+  st_.FileName = fileName;
+  st_.View().CaptionChanged();
+  return true;
+}
+
+void FileCommands::Open() {
+  LogoLock lock(hooks_);
+  if (st_.ProgChanged != 0) {
+    const MsgResult r = messages_.Show(
+        QStringLiteral("You have made changes without Saving or Downloading.  Do you really want "
+                       "to open a file and replace your program?"),
+        QStringLiteral("Open"), MsgButtons::OkCancel, MsgIcon::Question);
+    if (r != MsgResult::Ok) return;
+  }
+  FileDialog::Request req;
+  req.save = false;
+  req.filter = QString::fromLatin1(kOpenFilter);
+  req.filterIndex = 1;
+  req.defaultExt = QString::fromLatin1(ProgramFile::kExtension);
+  const QString name = dialog_.Run(req);
+  if (name.isEmpty()) return;
+  OpenFile(name);
+}
+
+void FileCommands::OpenFile(const QString& fileName) {
+  loading_.ShowLoading();
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    messages_.Show(QStringLiteral("Error: could not open file."), QString::fromLatin1(kAppTitle),
+                   MsgButtons::Ok, MsgIcon::None);
+    loading_.HideLoading();
+    return;
+  }
+  const bool programFile = fileName.toUpper().endsWith(QStringLiteral(".OMX"));
+  QByteArray bytes;
+  bool readOk = file.size() <= kMaxFileSize;
+  if (readOk) {
+    bytes = file.readAll();
+    readOk = file.error() == QFileDevice::NoError;
+  }
+  file.close();
+
+  QByteArray first;
+  QByteArrayView rest;
+  SplitFirstLine(bytes, first, rest);
+  const std::optional<float> version = readOk ? VersionNumber(VersionLine(first)) : std::nullopt;
+  if (!version) {
+    if (programFile) HubFileDamaged(fileName);
+    else IxoFileDamaged(fileName);
+  } else if (programFile) {
+    LoadHubProg(fileName, rest, *version);
+  } else {
+    LoadIxoProg(fileName, rest, *version);
+  }
+  st_.View().MarkConcurrent();
+}
+
+void FileCommands::LoadHubProg(const QString& fileName, QByteArrayView rest, float version) {
+  std::optional<ProgramFileContent> content = ProgramFile::Read(rest, version, st_.Axes);
+  if (!content) {
+    HubFileDamaged(fileName);
+    return;
+  }
+  for (int i = 0; i < kLineCount; ++i) st_.Prog[i] = std::move(content->lines[i]);
+  st_.Axes = content->axes;
+  st_.HubModel = content->hubModel;
+  st_.View().HubModelChanged();
+  st_.LimitBranchText = QString::number(content->limitBranchLine);
+  st_.LimitBranchLine = content->limitBranchLine;
+  st_.LimitListIndex = content->limitListIndex;
+  st_.View().LimitSettingChanged();
+  LinkRepeats(st_);
+  loading_.HideLoading();
+  Yield();
+  RedrawLoaded(kLineCount);
+  st_.ProgChanged = kFalse;
+  st_.FileName = fileName;
+  st_.View().CaptionChanged();
+}
+
+void FileCommands::LoadIxoProg(const QString& fileName, QByteArrayView rest, float version) {
+  IxoProgramFile reader(rest, version, st_.Axes);
+  std::optional<IxoContent> content = reader.Read();
+  if (!content) {
+    IxoFileDamaged(fileName);
+    return;
+  }
+  for (int i = 0; i < kLineCount; ++i) st_.Prog[i] = std::move(content->lines[i]);
+  st_.Axes = content->axes;
+  LinkRepeats(st_);
+  loading_.HideLoading();
+  Yield();
+  RedrawLoaded(kLineCount);
+  st_.ProgChanged = kFalse;
+  st_.FileName = fileName;
+  st_.View().CaptionChanged();
+}
+
+void FileCommands::RedrawLoaded(int count) {
+  ListingView& view = st_.View();
+  st_.ProgLoading = kTrue;
+  for (int i = 0; i < count; ++i) {
+    view.ShowLineText(i);
+    view.ShowLineIcon(i, st_.Prog[i].InstType);
+  }
+  view.DrawArrows();
+  view.ShowDriveLabels();
+  st_.ProgLoading = kFalse;
+}
+
+void FileCommands::HubFileDamaged(const QString& fileName) {
+  loading_.HideLoading();
+  Yield();
+  messages_.Show(DamagedText(fileName), QString(), MsgButtons::Ok, MsgIcon::None);
+  // A program file carries the whole drive configuration: none of a damaged
+  // one is kept.
+  InitHardware(st_.Axes);
+  ClearAfterDamage(fileName);
+}
+
+void FileCommands::IxoFileDamaged(const QString& fileName) {
+  loading_.HideLoading();
+  Yield();
+  messages_.Show(DamagedText(fileName), QString(), MsgButtons::Ok, MsgIcon::None);
+  // The import reads into a copy, so the drive configuration is as it was.
+  ClearAfterDamage(fileName);
+}
+
+void FileCommands::ClearAfterDamage(const QString& /*fileName*/) {
+  ListingView& view = st_.View();
+  for (int i = 0; i < kLineCount; ++i) {
+    ResetLineFields(st_.Prog[i]);
+    st_.Prog[i].InstType = kNone;
+    view.ShowLineIcon(i, kNone);
+    view.ShowLineText(i);
+  }
+  LinkRepeats(st_);
+  view.DrawArrows();
+  view.ShowDriveLabels();
+  st_.ProgChanged = kFalse;
+  st_.FileName.clear();
+  view.CaptionChanged();
+}
+
+}  // namespace kav
