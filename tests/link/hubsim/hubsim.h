@@ -1,0 +1,121 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace kav::sim {
+
+inline constexpr int kImageBody = 8192;
+inline constexpr int kBlockAt = 6400;
+inline constexpr int kPoolAt = 6656;
+inline constexpr int kPoolArea = 1536;
+
+// How the simulated hub behaves; every field can be changed while it runs.
+struct Behaviour {
+  int firmwareCode = 29;         // first byte of the "C" reply (1.29)
+  int modelByte = 8;             // 8 Hub Ulvar, 24 Hub Tresk
+  bool silent = false;           // reads everything, answers nothing
+  int checkReplyLength = 2;      // bytes of the "C" reply (1: only the firmware; 3: one extra)
+  bool noAckForF = false;
+  int noAckAtLine = -1;          // 0-based line whose code gets no "Y" (nor anything after it)
+  bool noAckAxisBlock = false;
+  bool noAckPool = false;
+  bool ackWithStray = false;     // every "Y" comes glued to a stray byte
+  int checksumDelta = 0;         // added to the "K" checksum
+  int checksumReplyLength = 2;   // bytes of the "K" reply (3: an extra byte)
+  int imageChecksumDelta = 0;    // added to the checksum after an uploaded image
+  int uploadLimit = -1;          // sends only this many bytes of the "U" reply
+  bool strayBeforeImage = false; // one byte before the uploaded image
+  int closeAfterUploadBytes = -1;// closes the line after this many bytes of the "U" reply
+  int closeAtLine = -1;          // closes the line when this 0-based line code arrives
+  bool garbage = false;          // answers every command with noise
+  bool paced = false;            // bytes take their wire time at 19200 baud both ways
+};
+
+// A hub on a pseudo-terminal: the program opens DevicePath() as its serial
+// port. The hub side runs on its own thread and speaks the hub's part of
+// the exchange: the check "C", the download "F" (line codes framed by their
+// lengths, the axis block, the string pool) with "Y" acknowledgements, the
+// checksum "K", the upload "U" of its stored image, and router mode "H" ..
+// "0HM\r". Other one-letter commands are taken and logged.
+class HubSimulator {
+ public:
+  explicit HubSimulator(const Behaviour& b = {});
+  ~HubSimulator();
+  HubSimulator(const HubSimulator&) = delete;
+  HubSimulator& operator=(const HubSimulator&) = delete;
+
+  bool Ok() const { return master_ >= 0; }
+  QString DevicePath() const { return path_; }
+
+  Behaviour Get() const;
+  void Set(const Behaviour& b);
+
+  // The stored image (8192 bytes: line slots, axis block, pool area).
+  QByteArray Image() const;
+  void SetImage(const QByteArray& body);
+  // An image with the checksum the hub sends after it.
+  static QByteArray WithChecksum(const QByteArray& body);
+
+  // Bytes pushed to the program unasked (an announcement, noise).
+  void Push(const QByteArray& bytes);
+  // Hangs up: the pseudo-terminal goes away under the program.
+  void Close();
+
+  // What the hub saw.
+  QByteArray Commands() const;        // command bytes outside transfers and router mode
+  QList<QByteArray> RouterLines() const;
+  int LinesReceived() const;          // line codes of the current or last download
+  bool DownloadComplete() const;      // the closing zero byte of the pool arrived
+  int BytesSentLastUpload() const;
+
+  static constexpr std::chrono::nanoseconds kByteTime{520833};  // 10 bits at 19200 baud
+
+ private:
+  enum class Mode { Idle, Lines, Block, Pool, Router, Dead };
+  using Clock = std::chrono::steady_clock;
+
+  void Run();
+  void Take(uint8_t byte);
+  void OnCommand(uint8_t byte);
+  void Reply(const QByteArray& bytes);
+  void Ack();
+  void SendImage();
+  void CloseLine();
+
+  std::atomic<int> master_{-1};
+  int slave_ = -1;
+  int wake_[2] = {-1, -1};
+  QString path_;
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> closeRequested_{false};
+
+  mutable std::mutex mu_;
+  Behaviour b_;
+  QByteArray image_;
+  QByteArray commands_;
+  QList<QByteArray> routerLines_;
+  int linesReceived_ = 0;
+  bool downloadComplete_ = false;
+  int uploadSent_ = 0;
+
+  // Hub-thread state.
+  Mode mode_ = Mode::Idle;
+  QByteArray current_;
+  int count_ = 0;
+  int piece_ = 0;
+  uint32_t sum_ = 0;
+  Clock::time_point rxFree_{};
+  Clock::time_point txFree_{};
+  std::mutex writeMu_;
+};
+
+// The default image: 200 empty lines, a plain axis block, an empty pool.
+QByteArray DefaultImage();
+
+}  // namespace kav::sim

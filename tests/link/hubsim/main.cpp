@@ -1,0 +1,44 @@
+// A hub on a pseudo-terminal for trying the program by hand: point a port
+// of the settings store at the device it prints (Ports/Comm1=/dev/pts/N)
+// and download, upload or check the hub from the program.
+#include <QCoreApplication>
+#include <QCommandLineParser>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "hubsim.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCommandLineParser p;
+  p.setApplicationDescription(QStringLiteral("Simulated Ombrix hub on a pseudo-terminal"));
+  p.addHelpOption();
+  p.addOption({QStringLiteral("firmware"), QStringLiteral("Firmware code (29 is 1.29)."), QStringLiteral("code"), QStringLiteral("29")});
+  p.addOption({QStringLiteral("model"), QStringLiteral("Model byte: 8 Hub Ulvar, 24 Hub Tresk."), QStringLiteral("byte"), QStringLiteral("8")});
+  p.addOption({QStringLiteral("paced"), QStringLiteral("Take the wire time of 19200 baud.")});
+  p.process(app);
+
+  kav::sim::Behaviour b;
+  b.firmwareCode = p.value(QStringLiteral("firmware")).toInt();
+  b.modelByte = p.value(QStringLiteral("model")).toInt();
+  b.paced = p.isSet(QStringLiteral("paced"));
+  kav::sim::HubSimulator hub(b);
+  if (!hub.Ok()) {
+    std::fprintf(stderr, "could not open a pseudo-terminal\n");
+    return 1;
+  }
+  std::printf("%s\n", qPrintable(hub.DevicePath()));
+  std::fflush(stdout);
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::printf("commands seen: %d bytes, last download: %d lines%s\n", static_cast<int>(hub.Commands().size()),
+              hub.LinesReceived(), hub.DownloadComplete() ? ", complete" : "");
+  return 0;
+}
