@@ -191,8 +191,9 @@ TEST_F(LineCodeExamples, EncodeDecodeEncode) {
     Decode(fresh, Slot(code), line);
     fresh.StringPool.clear();
     fresh.PoolLen = 0;
-    if (before.InstType != kRepeat && before.InstType != kMotorOnOff)  // counter / current are not read back
+    if (before.InstType != kRepeat && before.InstType != kMotorOnOff) {  // counter / current are not read back
       EXPECT_EQ(HexText(Compile(fresh, line)), HexText(code)) << ex.name;
+    }
   }
 }
 
