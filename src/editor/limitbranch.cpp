@@ -14,15 +14,6 @@ void RedrawRow(AppState& st, int row) {
 
 }  // namespace
 
-int LimitTargetRow(const AppState& st) {
-  if (st.LimitListIndex != kLimitBranchToLine) return -1;
-  return LimitBranchValue(st.LimitBranchText) - 1;
-}
-
-bool IsLimitTargetRow(const AppState& st, int row) {
-  return row >= 0 && row == LimitTargetRow(st);
-}
-
 QString LimitBranchLostFocus(AppState& st, const QString& typed) {
   const int v = LimitBranchValue(typed);
   const QString shown = IntText(v);

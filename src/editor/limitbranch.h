@@ -12,14 +12,10 @@ namespace kav {
 // "branch to line number" is chosen the target row shows the cyan mark;
 // LimitBranchLine remembers which row was last marked. The window's two
 // controls mirror the state and call these handlers; none of them sets
-// ProgChanged.
+// ProgChanged. Which row is the target is the listing's rule
+// (LimitTargetRow in editor/listingrules.h).
 
 inline constexpr int kLimitBranchToLine = 1;
-
-// The target row (0-based) of the limit branch, or -1 while the list is not
-// at "branch to line number".
-int LimitTargetRow(const AppState& st);
-bool IsLimitTargetRow(const AppState& st, int row);
 
 // LimitBranch lost the focus with `typed` in it: the number is read, rounded
 // and clipped to 1..200, written back, and the mark moves from the old row to

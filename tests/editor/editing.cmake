@@ -3,4 +3,5 @@
 kav_add_test(editing_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/editing_picker_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/editing_limitbranch_test.cpp
-  LIBS kav_editing kav_testsupport)
+          ${CMAKE_CURRENT_LIST_DIR}/editing_wiring_test.cpp
+  LIBS kav_editing_wiring kav_testsupport)

@@ -12,6 +12,7 @@
 #include "../model/lineedit_view.h"
 #include "editor/instdialog.h"
 #include "editor/limitbranch.h"
+#include "editor/listingrules.h"
 #include "editor/picker.h"
 #include "editor/pickerflow.h"
 #include "model/appstate.h"
@@ -41,7 +42,7 @@ class MarkingView : public RecordingView {
   explicit MarkingView(const AppState& st) : st_(st) {}
   void ShowLineIcon(int line, int type) override {
     RecordingView::ShowLineIcon(line, type);
-    cyan[line] = IsLimitTargetRow(st_, line);
+    cyan[line] = line == LimitTargetRow(st_);
   }
   std::map<int, bool> cyan;
 
