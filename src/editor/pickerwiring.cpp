@@ -28,13 +28,13 @@ void EditingSetup::InstallHooks(MainWindowHooks& hooks, std::function<LongForm*(
 }
 
 void EditingSetup::ConnectLimitControls(LongForm& form) {
-  QObject::connect(&form, &LongForm::LimitListClicked, &form,
+  QObject::connect(&form, &LongForm::LimitListClicked, &connections_,
                    [this, &form] { LimitListClicked(st_, form.LimitList().currentIndex()); });
-  QObject::connect(&form, &LongForm::LimitBranchGotFocus, &form, [&form] {
+  QObject::connect(&form, &LongForm::LimitBranchGotFocus, &connections_, [&form] {
     // After the click that gave the focus has placed the cursor.
     QTimer::singleShot(0, &form.LimitBranch(), [&form] { form.LimitBranch().selectAll(); });
   });
-  QObject::connect(&form, &LongForm::LimitBranchLostFocus, &form,
+  QObject::connect(&form, &LongForm::LimitBranchLostFocus, &connections_,
                    [this, &form] { LimitBranchLostFocus(st_, form.LimitBranch().text()); });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <functional>
 
 #include "editor/instdialog.h"
@@ -35,6 +36,7 @@ class EditingSetup {
  private:
   AppState& st_;
   std::function<LongForm*()> window_;
+  QObject connections_;  // the limit controls' connections end with this object
   InstDialogRegistry dialogs_;
   PickProg picker_;
   LineEditFlow flow_;
