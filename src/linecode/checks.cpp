@@ -6,6 +6,7 @@
 #include "linecode/codelength.h"
 #include "linecode/downloadmessages.h"
 #include "linecode/linecode.h"
+#include "linecode/movecode.h"
 #include "linecode/textcode.h"
 #include "model/lineclass.h"
 #include "model/messages.h"
@@ -47,7 +48,7 @@ bool ProgHas(const AppState& st, int type) {
 bool ProgHasCS(const AppState& st, int axis) {
   for (int i = 0; i < kLineCount; ++i) {
     const ProgLine& p = st.Prog[i];
-    if (p.InstType == kStartStop && p.SubType == 1 && p.Axis == axis) return true;
+    if (p.InstType == kStartStop && p.SubType == kChangeSpeed && p.Axis == axis) return true;
   }
   return false;
 }
@@ -212,7 +213,7 @@ NoneVerdict CheckNone(const AppState& st) {
       continue;
     }
     // "Stop all motion" names no axis.
-    if (t == kStartStop && p.SubType == 0) continue;
+    if (t == kStartStop && p.SubType == kStopAllMotion) continue;
     if (fourAxis && OneOf(t, {5, 9, 10, 20, 23}) && p.Axis == 4) continue;
     offend(p.Axis);
   }

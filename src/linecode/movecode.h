@@ -9,6 +9,14 @@ namespace kav {
 // wait flags are added by Compile. Each decoder writes only the fields its
 // type's code carries.
 
+// Kinds of a Start / Stop Motion line (its SubType).
+enum StartStopMode : int16_t {
+  kStopAllMotion = 0,
+  kChangeSpeed = 1,
+  kStopAxis = 2,
+  kStartAxis = 3,
+};
+
 // Older Corva servo drives with an indexer (model 8 or 9) read input X0 as
 // sensor byte 255.
 bool Corva_servo(const AppState& st, int axis);
