@@ -197,7 +197,11 @@ void LongForm::BuildLeftColumn(QWidget* c) {
     r->setProperty("index", k);
     r->setAutoExclusive(false);
     r->setToolTip(QStringLiteral("Select the serial port your Ombrix hub is connected to"));
-    r->setGeometry(8 + (k % 4) * 60, 18 + (k / 4) * 20, 60, 18);
+    QFont small = font();
+    small.setPixelSize(10);
+    r->setFont(small);
+    r->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
+    r->setGeometry(4 + (k % 4) * 61, 18 + (k / 4) * 20, 61, 18);
     r->setEnabled(static_cast<bool>(hooks_.selectPort));
     connect(r, &QRadioButton::clicked, this, [this, k] {
       if (hooks_.selectPort) hooks_.selectPort(k);
@@ -397,6 +401,7 @@ void LongForm::ResizeToOuterTwips(int clientWidth, double twips) {
   const int frame = frameGeometry().height() == height() ? kNominalFramePixels
                                                          : frameGeometry().height() - height();
   resize(clientWidth, static_cast<int>(RoundHalfEven(twips / kTwipsPerPixel)) - frame);
+  ApplyWindowSize();  // a hidden window gets its resize event only when shown
 }
 
 void LongForm::PlaceListing() {
@@ -423,7 +428,12 @@ void LongForm::AdjProgWinWidth() {
 
 void LongForm::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
+  ApplyWindowSize();
+}
+
+void LongForm::ApplyWindowSize() {
   if (isMinimized() || !listing_) return;
+  if (centralWidget()) centralWidget()->resize(size());  // before the layout catches up
   fit_ = FitHeight(OuterHeightTwips(), scroll_->value());
   scroll_->setPageStep(fit_.largeChange);
   AdjProgWinWidth();

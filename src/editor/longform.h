@@ -121,6 +121,7 @@ class LongForm : public QMainWindow, public ListingView {
   void OnScroll(int value);
   void WireButton(QPushButton* b);
   void PlaceListing();
+  void ApplyWindowSize();
 
   AppState& state_;
   MessageService& messages_;
