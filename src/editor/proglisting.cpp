@@ -161,10 +161,8 @@ void ProgListing::PaintIcon(QPainter& p, const QRect& r, const ProgIconRow& icon
     // The picture centred on the button, cut to its face.
     const QPoint at(r.left() + (r.width() - pic.width()) / 2 + (sunken ? 1 : 0),
                     r.top() + (r.height() - pic.height()) / 2 + (sunken ? 1 : 0));
-    p.save();
-    p.setClipRect(r.adjusted(2, 2, -2, -2));
-    p.drawPixmap(at, pic);
-    p.restore();
+    const QRect face = QRect(at, pic.size()).intersected(r.adjusted(2, 2, -2, -2));
+    p.drawPixmap(face, pic, face.translated(-at));
   }
   // 3-D edge.
   const QColor light = sunken ? QColor(64, 64, 64) : QColor(255, 255, 255);
@@ -224,17 +222,43 @@ void ProgListing::PaintRows(QPainter& p, const QRect& clip) const {
     p.setPen(lab.colour == LabelColour::Blue  ? QColor(0, 0, 255)
              : lab.colour == LabelColour::Red ? QColor(255, 0, 0)
                                               : windowText);
-    p.drawText(QRect(static_cast<int>(cols_.progLabelLeft), y, kLabelW - 3, kLabelH),
-               Qt::AlignRight | Qt::AlignVCenter, lab.caption);
+    QStaticText& num = labelText_[i];
+    if (num.text() != lab.caption) {
+      num.setText(lab.caption);
+      num.setTextFormat(Qt::PlainText);
+      num.prepare(QTransform(), p.font());
+    }
+    const QSizeF ns = num.size();
+    p.drawStaticText(QPointF(cols_.progLabelLeft + kLabelW - 3 - ns.width(), y + (kLabelH - ns.height()) / 2),
+                     num);
     PaintIcon(p, QRect(static_cast<int>(cols_.progIconLeft), y, kIconW, kLabelH), icons_[i],
               i == pressedRow_);
     const ProgDescRow& d = descs_[i];
     const QRect dr(static_cast<int>(cols_.descLeft), y + kDescTop, cols_.descWidth, kDescH);
     p.fillRect(dr, i == dragOverRow_ ? QColor(200, 220, 255) : d.backColor);
-    p.setPen(d.foreColor);
-    p.drawText(dr.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               d.shownText());
+
   }
+}
+
+void ProgListing::PaintDescTexts(QPainter& p, int first, int last) const {
+  // One clip for the whole column: a text longer than its label is cut there.
+  p.save();
+  p.setClipRect(QRectF(cols_.descLeft, kRowPitch * first, cols_.descWidth, kRowPitch * (last - first + 1) + kDescTop + kDescH));
+  for (int i = first; i <= last; ++i) {
+    const ProgDescRow& d = descs_[i];
+    QStaticText& text = descText_[i];
+    const QString shown = d.shownText();
+    if (text.text() != shown) {
+      text.setText(shown);
+      text.setTextFormat(Qt::PlainText);
+      text.prepare(QTransform(), p.font());
+    }
+    if (shown.isEmpty()) continue;
+    p.setPen(d.foreColor);
+    p.drawStaticText(QPointF(cols_.descLeft + 2, kRowPitch * i + kDescTop + (kDescH - text.size().height()) / 2),
+                     text);
+  }
+  p.restore();
 }
 
 void ProgListing::paintEvent(QPaintEvent* e) {

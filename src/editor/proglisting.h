@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -94,6 +95,7 @@ class ProgListing : public QWidget {
  private:
   void SetPicture(int line, IconSet set, int type);
   void UpdateRow(int line);
+  void PaintDescTexts(QPainter& p, int first, int last) const;
   void PaintIcon(QPainter& p, const QRect& r, const ProgIconRow& icon, bool down) const;
   bool IsTarget(int line) const { return line >= 0 && line == LimitTargetRow(state_); }
 
@@ -103,6 +105,9 @@ class ProgListing : public QWidget {
   std::array<ProgIconRow, kLineCount> icons_;
   std::array<ProgDescRow, kLineCount> descs_;
   std::vector<Arrow> arrows_;
+  // Laid-out texts of the line numbers and descriptions, kept between paints.
+  mutable std::array<QStaticText, kLineCount> labelText_;
+  mutable std::array<QStaticText, kLineCount> descText_;
   int pressedRow_ = -1;
   int dragOverRow_ = -1;
 };
