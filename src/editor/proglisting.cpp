@@ -236,8 +236,8 @@ void ProgListing::PaintRows(QPainter& p, const QRect& clip) const {
     const ProgDescRow& d = descs_[i];
     const QRect dr(static_cast<int>(cols_.descLeft), y + kDescTop, cols_.descWidth, kDescH);
     p.fillRect(dr, i == dragOverRow_ ? QColor(200, 220, 255) : d.backColor);
-
   }
+  if (first <= last) PaintDescTexts(p, first, last);
 }
 
 void ProgListing::PaintDescTexts(QPainter& p, int first, int last) const {

@@ -545,6 +545,15 @@ TEST(Window, SampleProgramPaints) {
   const int rowY = f.L().y() + 24 * 14 + 12;
   EXPECT_EQ(QColor(shot.pixel(272 + static_cast<int>(f.L().columns().descLeft) + f.L().columns().descWidth - 3, rowY)),
             QColor(170, 255, 255));
+  // Every row with a text has dark text pixels on its background.
+  for (int row : {0, 4, 14}) {
+    const int left = 272 + static_cast<int>(f.L().columns().descLeft);
+    const int top = f.L().y() + 24 * row + 4;
+    int dark = 0;
+    for (int y = top; y < top + 17; ++y)
+      for (int x = left; x < left + 120; ++x) dark += qGray(shot.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 20) << row;
+  }
   const QByteArray dir = qgetenv("KAV_SCREENSHOT_DIR");
   if (!dir.isEmpty()) shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/mainwindow.png"));
 }
