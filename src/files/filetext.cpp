@@ -1,6 +1,5 @@
 #include "files/filetext.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -50,7 +49,7 @@ bool SplitFileLines(QByteArrayView text, std::vector<FileLine>& lines) {
       qsizetype q = k + 1;
       while (q < n && text[q] != '"') ++q;
       if (q >= n) return false;  // a text that never closes: the file is cut short
-      field.raw = text.sliced(k + 1, q - k - 1).toByteArray();
+      field.raw = text.sliced(k + 1, q - k - 1);
       field.quoted = true;
       i = q + 1;
       while (i < n && IsBlank(text[i])) ++i;
@@ -58,7 +57,7 @@ bool SplitFileLines(QByteArrayView text, std::vector<FileLine>& lines) {
     } else {
       qsizetype e = i;
       while (e < n && text[e] != ',' && text[e] != '\r' && text[e] != '\n') ++e;
-      field.raw = text.sliced(i, e - i).toByteArray();
+      field.raw = text.sliced(i, e - i);
       i = e;
     }
     cur.push_back(std::move(field));
@@ -87,13 +86,10 @@ void SplitFirstLine(QByteArrayView text, QByteArray& first, QByteArrayView& rest
 }
 
 TextCodec DetectCodec(QByteArrayView text) {
-  QStringDecoder dec(QStringDecoder::Utf8);
-  QString s = dec.decode(text);
-  (void)s;
-  return dec.hasError() ? TextCodec::Latin1 : TextCodec::Utf8;
+  return text.isValidUtf8() ? TextCodec::Utf8 : TextCodec::Latin1;
 }
 
-QString DecodeText(const QByteArray& raw, TextCodec codec) {
+QString DecodeText(QByteArrayView raw, TextCodec codec) {
   return codec == TextCodec::Utf8 ? QString::fromUtf8(raw) : QString::fromLatin1(raw);
 }
 
@@ -206,7 +202,7 @@ Flag ValueCursor::B() {
 QString ValueCursor::T() {
   const FileField* f = Next();
   if (!f) return {};
-  QString s = DecodeText(f->quoted ? f->raw : Trimmed(f->raw).toByteArray(), codec_);
+  QString s = DecodeText(f->quoted ? f->raw : Trimmed(f->raw), codec_);
   s.replace(QLatin1Char('"'), QLatin1Char('\''));
   return s;
 }

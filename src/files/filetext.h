@@ -14,8 +14,9 @@ namespace kav {
 // across line ends), Booleans as #TRUE# / #FALSE#, numbers in plain decimal
 // with a point, whatever the locale.
 
+// A field points into the text it was split from, which must outlive it.
 struct FileField {
-  QByteArray raw;       // the bytes between the delimiters (quotes removed)
+  QByteArrayView raw;   // the bytes between the delimiters (quotes removed)
   bool quoted = false;  // the value was written between double quotes
 };
 using FileLine = std::vector<FileField>;
@@ -32,7 +33,7 @@ void SplitFirstLine(QByteArrayView text, QByteArray& first, QByteArrayView& rest
 // characters (files of older releases and of the sibling tool).
 enum class TextCodec { Utf8, Latin1 };
 TextCodec DetectCodec(QByteArrayView text);
-QString DecodeText(const QByteArray& raw, TextCodec codec);
+QString DecodeText(QByteArrayView raw, TextCodec codec);
 
 // A plain decimal number: optional sign, digits with an optional point (a
 // fraction may lack the zero before the point), optional exponent; blanks

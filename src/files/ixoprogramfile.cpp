@@ -20,12 +20,12 @@ bool HasUnits(float v) { return v >= 1.28f; }
 }  // namespace
 
 IxoProgramFile::IxoProgramFile(QByteArrayView rest, float version, const AxisConfig& axesBefore)
-    : version_(version), axesBefore_(axesBefore) {
+    : text_(rest.toByteArray()), version_(version), axesBefore_(axesBefore) {
   std::vector<FileLine> lines;
-  splitOk_ = SplitFileLines(rest, lines);
+  splitOk_ = SplitFileLines(text_, lines);
   for (auto& line : lines)
     for (auto& f : line) values_.push_back(std::move(f));
-  cursor_.emplace(values_, DetectCodec(rest));
+  cursor_.emplace(values_, DetectCodec(text_));
   for (auto& p : out_.lines) p = FreshLine();
 }
 

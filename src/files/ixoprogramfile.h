@@ -30,6 +30,8 @@ class IxoProgramFile {
   // rest: what follows the version line. axesBefore: the drive configuration
   // before the import (its axis 0 gives the speed and acceleration limits).
   IxoProgramFile(QByteArrayView rest, float version, const AxisConfig& axesBefore);
+  IxoProgramFile(const IxoProgramFile&) = delete;  // the cursor points into the reader
+  IxoProgramFile& operator=(const IxoProgramFile&) = delete;
 
   // The converted program; no value when anything is missing, does not
   // convert or is out of range.
@@ -47,6 +49,7 @@ class IxoProgramFile {
   void ReadMoveFields(ProgLine& p, bool layoutB, float version);
   void CheckVariables(const ProgLine& p);
 
+  QByteArray text_;  // the fields point into it
   float version_;
   AxisConfig axesBefore_;
   FileLine values_;
