@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "editor/filedialog.h"
+#include "editor/loadingwindow.h"
+#include "files/filecommands.h"
+
+class QWidget;
+
+namespace kav {
+
+struct MainWindowHooks;
+
+// The Open and Save commands with their Qt file dialog and Loading window,
+// ready for the main window's Load and Save buttons.
+class FileCommandsUi {
+ public:
+  // folder: the folder the file dialog starts in.
+  FileCommandsUi(AppState& st, MessageService& messages, QWidget* mainWindow,
+                 std::function<QString()> folder = {});
+
+  FileCommands& commands() { return commands_; }
+  LoadingWindow& loading() { return loading_; }
+
+  // Fills hooks.buttons["Load"] and ["Save"].
+  void Install(MainWindowHooks& hooks);
+
+ private:
+  QtFileDialog dialog_;
+  LoadingWindow loading_;
+  FileCommands commands_;
+};
+
+}  // namespace kav
