@@ -140,9 +140,12 @@ void FileCommands::OpenFile(const QString& fileName) {
   }
   file.close();
 
+  // A text editor may have put a byte-order mark before line 1.
+  QByteArrayView text(bytes);
+  if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
   QByteArray first;
   QByteArrayView rest;
-  SplitFirstLine(bytes, first, rest);
+  SplitFirstLine(text, first, rest);
   const std::optional<float> version = readOk ? VersionNumber(VersionLine(first)) : std::nullopt;
   if (!version) {
     if (programFile) HubFileDamaged(fileName);

@@ -226,6 +226,29 @@ TEST_F(FileCommandsTest, OpenReplacesTheProgramAndRedrawsInOrder) {
   for (int i = 0; i < kLineCount; ++i) EXPECT_EQ(st.Prog[i].InstType, saved.Prog[i].InstType) << i;
 }
 
+TEST_F(FileCommandsTest, ProgramEditedByHandOpensWithTheChange) {
+  st.Prog[4].InstType = kFeedLength;
+  st.Prog[4].FeedDist = 20000;
+  const QString path = Path(QStringLiteral("edited.omx"));
+  dialog.names.push_back(path);
+  Commands().Save();
+  // A text editor changed one distance, wrote bare line feeds and a
+  // byte-order mark.
+  QByteArray text = Contents(path);
+  const QByteArray record4 = "\r\n4,0\r\n20000,10000,10000\r\n";
+  ASSERT_TRUE(text.contains(record4));
+  text.replace(record4, "\r\n4,0\r\n25000,10000,10000\r\n");
+  text.replace("\r\n", "\n");
+  Put(path, "\xEF\xBB\xBF" + text);
+
+  st.Prog[4].FeedDist = 1;
+  dialog.names.push_back(path);
+  Commands().Open();
+  EXPECT_TRUE(msgs.shown().empty());
+  EXPECT_EQ(st.Prog[4].FeedDist, 25000);
+  EXPECT_EQ(st.FileName, path);
+}
+
 TEST_F(FileCommandsTest, DamagedProgramFileLeavesACleanEmptyProgram) {
   FillProgram();
   QByteArray text = ProgramFile::Write(st);
