@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "linecode/codelength.h"
@@ -69,6 +70,9 @@ HubSimulator::HubSimulator(const Behaviour& b) : b_(b), image_(DefaultImage()) {
     ::close(m);
     return;
   }
+  // Writes never block the hub for good: a full line is waited on in short
+  // steps so that the hub can still be stopped.
+  fcntl(m, F_SETFL, fcntl(m, F_GETFL) | O_NONBLOCK);
   master_ = m;
   thread_ = std::thread([this] { Run(); });
 }
@@ -131,7 +135,30 @@ int HubSimulator::BytesSentLastUpload() const {
   return uploadSent_;
 }
 
-void HubSimulator::Push(const QByteArray& bytes) { Reply(bytes); }
+void HubSimulator::Push(const QByteArray& bytes) {
+  {
+    std::lock_guard lock(mu_);
+    pushed_ += bytes;
+  }
+  const char c = 'p';
+  if (wake_[1] >= 0) (void)!::write(wake_[1], &c, 1);
+}
+
+bool HubSimulator::WriteAll(int fd, const char* data, qsizetype n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, data, static_cast<size_t>(n));
+    if (w > 0) {
+      data += w;
+      n -= w;
+      continue;
+    }
+    if (w < 0 && errno != EAGAIN && errno != EINTR) return false;
+    if (stop_) return false;
+    pollfd out{fd, POLLOUT, 0};
+    ::poll(&out, 1, 50);
+  }
+  return true;
+}
 
 void HubSimulator::Close() {
   closeRequested_ = true;
@@ -154,7 +181,7 @@ void HubSimulator::Reply(const QByteArray& bytes) {
   const int fd = master_;
   if (fd < 0 || bytes.isEmpty()) return;
   if (!Get().paced) {
-    (void)!::write(fd, bytes.constData(), bytes.size());
+    WriteAll(fd, bytes.constData(), bytes.size());
     return;
   }
   // A reply starts once the command that caused it has come in whole, and
@@ -162,7 +189,7 @@ void HubSimulator::Reply(const QByteArray& bytes) {
   Clock::time_point at = std::max({Clock::now(), rxFree_, txFree_});
   for (char c : bytes) {
     std::this_thread::sleep_until(at);
-    (void)!::write(fd, &c, 1);
+    if (!WriteAll(fd, &c, 1)) return;
     at += kByteTime;
   }
   txFree_ = at;
@@ -341,6 +368,12 @@ void HubSimulator::Run() {
     if (fds[0].revents & POLLIN) {
       char c;
       (void)!::read(wake_[0], &c, 1);
+      QByteArray out;
+      {
+        std::lock_guard lock(mu_);
+        out.swap(pushed_);
+      }
+      Reply(out);
       continue;
     }
     if (nfds < 2) continue;

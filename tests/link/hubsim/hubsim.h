@@ -86,6 +86,7 @@ class HubSimulator {
   void Ack();
   void SendImage();
   void CloseLine();
+  bool WriteAll(int fd, const char* data, qsizetype n);
 
   std::atomic<int> master_{-1};
   int slave_ = -1;
@@ -103,6 +104,7 @@ class HubSimulator {
   int linesReceived_ = 0;
   bool downloadComplete_ = false;
   int uploadSent_ = 0;
+  QByteArray pushed_;
 
   // Hub-thread state.
   Mode mode_ = Mode::Idle;

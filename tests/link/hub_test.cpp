@@ -1,0 +1,421 @@
+// The real link over a real serial port (a pseudo-terminal) against the
+// simulated hub.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "fakeport.h"
+#include "hubrig.h"
+#include "linecode/linecode.h"
+#include "link/axisblock.h"
+#include "link/download.h"
+#include "link/upload.h"
+#include "model/lineclass.h"
+
+namespace kav {
+namespace {
+
+using test::HubRig;
+
+template <typename Pred>
+void WaitUntil(Pred done, int ms = 2000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) QThread::msleep(2);
+}
+
+const QString kNoHub = QStringLiteral(
+    "The Ombrix Hub is not communicating.  Is it connected to the right port and turned on?  Do you have "
+    "the right comm port selected?  Perhaps cycling power will help.");
+
+TEST(HubCheck, AnswersOverTheSerialPort) {
+  sim::Behaviour b;
+  b.firmwareCode = 19;
+  b.modelByte = 24;
+  HubRig r(b);
+  ASSERT_EQ(r.link->PortNumber(), 1);
+  EXPECT_EQ(r.link->CheckDrive(), QByteArray("\x13\x18"));
+  EXPECT_EQ(r.st.DriveVersionText, QStringLiteral("1.19"));
+  EXPECT_EQ(r.st.HubModel, 1);
+  EXPECT_EQ(r.link->SilentCheckDrive(), QByteArray("\x13\x18"));
+  EXPECT_TRUE(r.msgs.shown().empty());
+}
+
+TEST(HubCheck, SilentHubGivesUpAfterOneSecond) {
+  sim::Behaviour b;
+  b.silent = true;
+  HubRig r(b);
+  QElapsedTimer t;
+  t.start();
+  EXPECT_TRUE(r.link->CheckDrive().isEmpty());
+  EXPECT_GE(t.elapsed(), 1000);
+  EXPECT_LT(t.elapsed(), 1500);
+  EXPECT_EQ(r.Texts(), QStringList{kNoHub});
+}
+
+TEST(HubCheck, FloodIsBoundedAndDropped) {
+  HubRig r;
+  r.hub.Push(QByteArray(12000, '\x55'));
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 300 && r.link->Exchange().BytesWaiting() < kReceiveBufferSize) r.port.WaitForBytes(20);
+  EXPECT_LE(r.link->Exchange().BytesWaiting(), kReceiveBufferSize);
+  EXPECT_EQ(r.link->CheckDrive(), QByteArray("\x1D\x08"));
+}
+
+// ---- download and upload ----
+
+TEST(Transfer, DownloadThenUploadGivesTheProgramBack) {
+  HubRig r;
+  test::FillEveryType(r.st, 7);
+  r.st.ProgUsesMMI = kTrue;
+  ASSERT_FALSE(r.link->CheckDrive().isEmpty());
+  const AppState original = r.st;
+
+  // What the hub must end up with, built offline.
+  AppState offline = r.st;
+  QByteArray lineSlots;
+  offline.StringPool.clear();
+  offline.PoolLen = 0;
+  for (int line = 0; line < kLineCount; ++line) {
+    QByteArray code = Compile(offline, line);
+    code.resize(32, '\0');
+    lineSlots += code;
+  }
+  const QByteArray block = SysString(offline);
+  const QByteArray pool = offline.StringPool + '\0';
+  ASSERT_GT(offline.StringPool.size(), 32);  // several pool pieces
+
+  r.st.DownloadBusy = kTrue;
+  ASSERT_TRUE(r.link->DownloadProg(r.st.HubFirmware)) << r.Texts().join("\n").toStdString();
+  EXPECT_TRUE(r.msgs.shown().empty());
+  EXPECT_EQ(r.st.DownloadBusy, kFalse);
+  EXPECT_EQ(r.link->Exchange().RThreshold(), 1);
+  const QByteArray image = r.hub.Image();
+  EXPECT_EQ(image.left(6400), lineSlots);
+  EXPECT_EQ(image.mid(6400, 256), block);
+  EXPECT_EQ(image.mid(6656, pool.size()), pool);
+  EXPECT_TRUE(r.hub.DownloadComplete());
+  EXPECT_TRUE(r.hub.Commands().startsWith("CFK"));  // then "H" for the drive set-up
+
+  // Damage the program in the tool, then take it back from the hub.
+  for (int line = 0; line < kLineCount; ++line) {
+    r.st.Prog[line].InstType = kNone;
+    r.st.Prog[line].MsgText.clear();
+  }
+  InitHardware(r.st.Axes);
+  r.st.StringPool.clear();
+  r.st.LimitListIndex = 0;
+  r.st.LimitBranchLine = 1;
+  r.st.ProgChanged = kTrue;
+  AppState expected = r.st;
+  expected.view = &NullView();
+  expected.StringPool = image.mid(6656, 1536);
+  ReadAxisBlock(image.mid(6400, 256), expected);
+  for (int line = 0; line < kLineCount; ++line) Decode(expected, QByteArrayView(image).sliced(line * 32, 32), line);
+  LinkRepeats(expected);
+
+  r.view.log.clear();
+  ASSERT_EQ(UploadProg(r.link->Exchange(), r.st, StandardLineCode(), {}), UploadOutcome::Done)
+      << r.Texts().join("\n").toStdString();
+  EXPECT_TRUE(r.msgs.shown().empty());
+  EXPECT_EQ(r.st.ProgChanged, kFalse);
+  EXPECT_EQ(r.link->Exchange().RThreshold(), 1);
+  for (int line = 0; line < kLineCount; ++line) {
+    ASSERT_EQ(r.st.Prog[line], expected.Prog[line]) << "line " << line;
+    EXPECT_EQ(r.st.Prog[line].InstType, original.Prog[line].InstType) << line;
+    if (r.st.Prog[line].InstType == kComment || r.st.Prog[line].InstType == kMMIPrompt)
+      EXPECT_EQ(r.st.Prog[line].MsgText, original.Prog[line].MsgText) << line;
+  }
+  EXPECT_EQ(r.st.Axes, expected.Axes);
+  EXPECT_EQ(r.st.Axes.DriveModel, original.Axes.DriveModel);
+  EXPECT_EQ(r.st.Axes.StepsPerUnit, original.Axes.StepsPerUnit);
+  EXPECT_EQ(r.st.Axes.AxisName, original.Axes.AxisName);
+  EXPECT_EQ(r.st.Axes.UnitName, original.Axes.UnitName);
+  EXPECT_EQ(r.st.LimitListIndex, 1);
+  EXPECT_EQ(r.st.LimitBranchLine, 77);
+  EXPECT_EQ(r.view.Count("text 199"), 1);
+  EXPECT_EQ(r.view.log.filter("text ").size(), 200);
+  EXPECT_EQ(r.view.log.mid(r.view.log.size() - 2), QStringList({"labels", "arrows"}));
+  EXPECT_EQ(r.view.Count("limit"), 1);
+}
+
+TEST(Transfer, DriveSetUpFollowsFirmwareAndHubModel) {
+  struct Case { int firmwareCode; int hubModel; QList<int> axes; };
+  const Case cases[] = {{18, 0, {}}, {19, 0, {2, 3, 5, 6, 7, 8}}, {19, 1, {2, 3}}};
+  for (const Case& c : cases) {
+    sim::Behaviour b;
+    b.firmwareCode = c.firmwareCode;
+    HubRig r(b);
+    const int16_t models[8] = {9, 10, 26, 25, 36, 44, 48, 23};
+    for (int a = 0; a < 8; ++a) r.st.Axes.DriveModel[a] = models[a];
+    r.st.HubModel = static_cast<int16_t>(c.hubModel);
+    r.st.HubFirmware = FirmwareFromCode(c.firmwareCode);
+    ASSERT_TRUE(r.link->DownloadProg(r.st.HubFirmware));
+    // The set-up lines are not answered: give the hub a moment to take them.
+    WaitUntil([&] { return r.hub.RouterLines().contains("0HM"); }, c.firmwareCode >= 19 ? 2000 : 50);
+    QList<QByteArray> want;
+    for (int axis : c.axes)
+      for (const char* m : kDspDriveSetup) want << QByteArray::number(axis) + m;
+    if (!c.axes.isEmpty() || c.firmwareCode >= 19) want << "0HM";
+    EXPECT_EQ(r.hub.RouterLines(), want) << c.firmwareCode << "/" << c.hubModel;
+    EXPECT_EQ(r.hub.Commands().endsWith('H'), c.firmwareCode >= 19);
+  }
+}
+
+struct DownloadFailure {
+  const char* name;
+  sim::Behaviour behaviour;
+  QString message;
+  MsgIcon icon;
+};
+
+void PrintTo(const DownloadFailure& f, std::ostream* os) { *os << f.name; }
+
+class DownloadFails : public ::testing::TestWithParam<DownloadFailure> {};
+
+TEST_P(DownloadFails, ReportsAndEndsCleanly) {
+  const DownloadFailure& f = GetParam();
+  sim::Behaviour b = f.behaviour;
+  b.firmwareCode = 19;
+  HubRig r(b);
+  for (int a = 0; a < 8; ++a) r.st.Axes.DriveModel[a] = 26;
+  r.st.HubFirmware = FirmwareFromCode(19);
+  r.st.DownloadBusy = kTrue;
+  QElapsedTimer t;
+  t.start();
+  EXPECT_FALSE(r.link->DownloadProg(r.st.HubFirmware));
+  EXPECT_LT(t.elapsed(), 1800);
+  ASSERT_EQ(r.msgs.shown().size(), 1u) << r.Texts().join("\n").toStdString();
+  EXPECT_EQ(r.msgs.shown()[0].text, f.message);
+  EXPECT_EQ(r.msgs.shown()[0].icon, f.icon);
+  EXPECT_EQ(r.msgs.shown()[0].title, QStringLiteral("Kavdesk"));
+  EXPECT_EQ(r.st.DownloadBusy, kFalse);
+  EXPECT_EQ(r.link->Exchange().RThreshold(), 1);
+  EXPECT_TRUE(r.hub.RouterLines().isEmpty());  // no drive set-up after a failure
+}
+
+sim::Behaviour With(void (*set)(sim::Behaviour&)) {
+  sim::Behaviour b;
+  set(b);
+  return b;
+}
+
+const QString kNoF = QStringLiteral(
+    "The Ombrix Hub is not responding to the Download command.  Is it connected to the right port and turned "
+    "on?");
+QString LineMsg(int n) {
+  return QStringLiteral("The Ombrix Hub has stopped responding during transfer of program line %1. Is it "
+                        "connected and turned on?")
+      .arg(n);
+}
+const QString kNoChecksum =
+    QStringLiteral("The Ombrix Hub did not provide a checksum.  There may be a problem with the download.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Link, DownloadFails,
+    ::testing::Values(
+        DownloadFailure{"NoAckForF", With([](sim::Behaviour& b) { b.noAckForF = true; }), kNoF, MsgIcon::Question},
+        DownloadFailure{"GarbageHub", With([](sim::Behaviour& b) { b.garbage = true; }), kNoF, MsgIcon::Question},
+        DownloadFailure{"AckGluedToStray", With([](sim::Behaviour& b) { b.ackWithStray = true; }), kNoF,
+                        MsgIcon::Question},
+        DownloadFailure{"Line38", With([](sim::Behaviour& b) { b.noAckAtLine = 37; }), LineMsg(38),
+                        MsgIcon::Question},
+        DownloadFailure{"HubGoneAtLine11", With([](sim::Behaviour& b) { b.closeAtLine = 10; }), LineMsg(11),
+                        MsgIcon::Question},
+        DownloadFailure{"AxisBlock", With([](sim::Behaviour& b) { b.noAckAxisBlock = true; }),
+                        QStringLiteral("The Ombrix Hub has stopped responding during system info transfer."),
+                        MsgIcon::Question},
+        DownloadFailure{"Pool", With([](sim::Behaviour& b) { b.noAckPool = true; }),
+                        QStringLiteral("The Ombrix Hub has stopped responding during string pool transfer."),
+                        MsgIcon::Question},
+        DownloadFailure{"ChecksumOfThreeBytes", With([](sim::Behaviour& b) { b.checksumReplyLength = 3; }),
+                        kNoChecksum, MsgIcon::None},
+        DownloadFailure{"SilentAtChecksum", With([](sim::Behaviour& b) { b.checksumReplyLength = 0; }),
+                        kNoChecksum, MsgIcon::None},
+        DownloadFailure{"WrongChecksum", With([](sim::Behaviour& b) { b.checksumDelta = 1; }),
+                        QStringLiteral("Your program did not download correctly.  Make sure the cable connections "
+                                       "are secure, less than 50 feet long, and that you are not working around "
+                                       "electrical noise, such as a welder, a high powered motor or big relays."),
+                        MsgIcon::None}),
+    [](const ::testing::TestParamInfo<DownloadFailure>& i) { return std::string(i.param.name); });
+
+TEST(Transfer, ChecksumLessAMultipleOf65536IsGood) {
+  // 200 Wait Time lines of 0xFFFF hundredths: the running sum passes 65536.
+  sim::Behaviour b;
+  b.checksumDelta = 0;
+  HubRig r(b);
+  for (int line = 0; line < kLineCount; ++line) {
+    r.st.Prog[line].InstType = kWaitTime;
+    r.st.Prog[line].Duration = 0xFFFF;
+  }
+  EXPECT_TRUE(r.link->DownloadProg(0));
+  EXPECT_TRUE(r.msgs.shown().empty());
+}
+
+// ---- upload ----
+
+QByteArray ImageOf(AppState st) {
+  QByteArray img;
+  st.StringPool.clear();
+  st.PoolLen = 0;
+  for (int line = 0; line < kLineCount; ++line) {
+    QByteArray code = Compile(st, line);
+    code.resize(32, '\0');
+    img += code;
+  }
+  img += SysString(st);
+  QByteArray pool = st.StringPool;
+  pool.resize(1536, '\0');
+  return img + pool;
+}
+
+struct UploadFailure {
+  const char* name;
+  void (*prepare)(sim::HubSimulator&);
+  UploadOutcome outcome;
+  QString messageStart;
+};
+
+TEST(Upload, FailuresLeaveTheProgramAlone) {
+  const UploadFailure cases[] = {
+      {"wrong checksum",
+       [](sim::HubSimulator& h) {
+         sim::Behaviour b = h.Get();
+         b.imageChecksumDelta = 1;
+         h.Set(b);
+       },
+       UploadOutcome::BadChecksum, "Your program did not upload correctly."},
+      {"drive model 99",
+       [](sim::HubSimulator& h) {
+         QByteArray img = h.Image();
+         img[6400 + 32 * 2 + 4] = 99;
+         h.SetImage(img);
+       },
+       UploadOutcome::BadValues, "The program in the Ombrix Hub holds a value this program cannot use (axis 3"},
+      {"Go To line 251",
+       [](sim::HubSimulator& h) {
+         QByteArray img = h.Image();
+         img[32 * 5] = kGoTo;
+         img[32 * 5 + 1] = static_cast<char>(250);
+         h.SetImage(img);
+       },
+       UploadOutcome::BadValues, "The program in the Ombrix Hub holds a value this program cannot use (line 6"},
+  };
+  for (const UploadFailure& c : cases) {
+    HubRig r;
+    test::FillEveryType(r.st, 3);
+    r.hub.SetImage(ImageOf(r.st));
+    c.prepare(r.hub);
+    for (ProgLine& p : r.st.Prog) p.FeedDist = 5;  // the tool's program differs from the hub's
+    r.st.ProgChanged = kTrue;
+    const AppState before = r.st;
+    r.view.log.clear();
+    EXPECT_EQ(UploadProg(r.link->Exchange(), r.st, StandardLineCode(), {}), c.outcome) << c.name;
+    ASSERT_EQ(r.msgs.shown().size(), 1u) << c.name;
+    EXPECT_TRUE(r.msgs.shown()[0].text.startsWith(c.messageStart)) << r.Texts().join("").toStdString();
+    EXPECT_EQ(r.st.Prog, before.Prog) << c.name;
+    EXPECT_EQ(r.st.Axes, before.Axes) << c.name;
+    EXPECT_EQ(r.st.StringPool, before.StringPool) << c.name;
+    EXPECT_EQ(r.st.ProgChanged, kTrue) << c.name;
+    EXPECT_TRUE(r.view.log.isEmpty()) << c.name;
+    EXPECT_EQ(r.link->Exchange().RThreshold(), 1) << c.name;
+  }
+}
+
+TEST(Upload, HubThatStopsIsNamedWithItsCount) {
+  sim::Behaviour b;
+  b.uploadLimit = 4000;
+  HubRig r(b);
+  QElapsedTimer t;
+  t.start();
+  EXPECT_EQ(UploadProg(r.link->Exchange(), r.st, StandardLineCode(), {}), UploadOutcome::TimedOut);
+  EXPECT_GE(t.elapsed(), 5000);
+  EXPECT_LT(t.elapsed(), 5600);
+  EXPECT_EQ(r.Texts(), QStringList{"The Ombrix Hub stopped responding after 4000 chars.  Is it connected to the "
+                                   "right port and turned on?"});
+  EXPECT_EQ(r.msgs.shown()[0].icon, MsgIcon::Question);
+  EXPECT_EQ(r.link->Exchange().RThreshold(), 1);
+}
+
+TEST(Upload, StrayByteBeforeTheImageTimesOut) {
+  // On a scripted port: exactly 8194 bytes are never waiting.
+  test::FakeClock clock;
+  test::FakePort port(clock);
+  HubExchange ex(port, clock);
+  ScriptedMessages msgs;
+  AppState st;
+  st.messages = &msgs;
+  port.onWrite = [&](const QByteArray& w) {
+    if (w == "U") port.Arrive(0.5, "\x07" + sim::HubSimulator::WithChecksum(sim::DefaultImage()));
+  };
+  int polls = 0;
+  TransferUi ui;
+  ui.yield = [&] { ++polls; };
+  EXPECT_EQ(UploadProg(ex, st, StandardLineCode(), ui), UploadOutcome::TimedOut);
+  ASSERT_EQ(msgs.shown().size(), 1u);
+  EXPECT_EQ(msgs.shown()[0].text,
+            QStringLiteral("The Ombrix Hub stopped responding after 8195 chars.  Is it connected to the right port "
+                           "and turned on?"));
+  EXPECT_GT(polls, 100);  // it yields while it waits
+}
+
+TEST(Upload, UploadButtonChecksTheHubAroundTheTransfer) {
+  sim::Behaviour b;
+  b.firmwareCode = 21;
+  b.modelByte = 24;
+  HubRig r(b);
+  test::FillEveryType(r.st, 11);
+  r.hub.SetImage(ImageOf(r.st));
+  const AppState original = r.st;
+  for (ProgLine& p : r.st.Prog) p.InstType = kNone;
+  r.st.ProgChanged = kTrue;
+  r.link->Upload();
+  EXPECT_TRUE(r.msgs.shown().empty()) << r.Texts().join("\n").toStdString();
+  EXPECT_EQ(r.hub.Commands(), QByteArray("SCCUC"));
+  EXPECT_EQ(r.st.DriveVersionText, QStringLiteral("1.21"));
+  EXPECT_EQ(r.st.HubModel, 1);
+  EXPECT_EQ(r.view.Count("concurrent"), 1);
+  EXPECT_EQ(r.st.ProgChanged, kFalse);
+  EXPECT_EQ(r.st.DownloadBusy, kFalse);
+  for (int line = 0; line < kLineCount; ++line) EXPECT_EQ(r.st.Prog[line].InstType, original.Prog[line].InstType);
+
+  // Refused while a download runs.
+  r.st.DownloadBusy = kTrue;
+  r.link->Upload();
+  EXPECT_EQ(r.hub.Commands(), QByteArray("SCCUC"));
+}
+
+// ---- ports ----
+
+TEST(Ports, StartUpFallsBackToTheSimulatorPort) {
+  HubRig r;  // opened port 1 = the simulator
+  r.link->SelectPort(3);  // port 4 has no device
+  EXPECT_EQ(r.Texts(), QStringList{"COM port 4 is not available."});
+  EXPECT_EQ(r.link->PortNumber(), 1);
+  EXPECT_FALSE(r.link->CheckDrive().isEmpty());
+
+  // A fresh start with the simulator on port 4 and ports 1-3 missing.
+  r.port.Close();
+  r.msgs.clear();
+  for (int n = 1; n <= 3; ++n) r.settings.SetDeviceName(n, r.dir.filePath(QStringLiteral("none%1").arg(n)));
+  r.settings.SetDeviceName(4, r.hub.DevicePath());
+  r.settings.StorePort(2);
+  HubLink link(r.st, r.port, r.settings, r.clock, StandardLineCode(), {});
+  link.StartComm();
+  // Stored port 2 first, then 1, then 2 again and 3.
+  ASSERT_EQ(r.msgs.shown().size(), 4u) << r.Texts().join("\n").toStdString();
+  EXPECT_TRUE(r.Texts()[0].startsWith("Error opening the last comm port that was used by the Kavdesk (Comm 2):  "));
+  EXPECT_TRUE(r.Texts()[1].startsWith("Error on Comm1:  "));
+  EXPECT_TRUE(r.Texts()[2].endsWith(".  Will try Comm3."));
+  EXPECT_TRUE(r.Texts()[3].endsWith(".  Will try Comm4."));
+  EXPECT_EQ(link.PortNumber(), 4);
+  EXPECT_EQ(r.st.PortIndex, 3);
+  EXPECT_FALSE(link.CheckDrive().isEmpty());
+  link.StorePort();
+  EXPECT_EQ(r.store.value("Startup/ComPort").toString(), QStringLiteral("4"));
+}
+
+}  // namespace
+}  // namespace kav
