@@ -32,7 +32,15 @@ void HubExchange::SendCommand(const QByteArray& text) {
   if (port_.IsOpen()) port_.Write(text);
 }
 
-void HubExchange::FlushInput() { port_.ReadAll(); }
+void HubExchange::FlushInput() {
+  // The port keeps a bounded number of bytes waiting; after a flood the rest
+  // is still coming in, so drop until nothing is left (a hub that never
+  // stops sending is given up on after a few rounds).
+  for (int round = 0; round < 16; ++round) {
+    port_.ReadAll();
+    if (port_.BytesWaiting() == 0) break;
+  }
+}
 
 QByteArray HubExchange::ReadInput() { return port_.ReadAll(); }
 
