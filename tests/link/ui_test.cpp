@@ -1,0 +1,78 @@
+// The progress windows during real transfers, and the main window's hooks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "hubrig.h"
+#include "link/ui/linkhooks.h"
+#include "link/ui/progressbox.h"
+#include "link/upload.h"
+
+namespace kav {
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "link_ui_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+struct Seen {
+  int shownPolls = 0;
+  int maxBar = 0;
+  int minBar = 1000;
+};
+
+TEST(ProgressWindows, FollowDownloadAndUpload) {
+  App();
+  QWidget main;
+  LinkUi ui = MakeQtLinkUi(&main);
+  auto* down = static_cast<ProgressBox*>(ui.transfer.downbox);
+  auto* up = static_cast<ProgressBox*>(ui.transfer.upbox);
+  EXPECT_EQ(down->objectName(), QStringLiteral("downbox"));
+  EXPECT_EQ(down->windowTitle(), QStringLiteral("Download"));
+  EXPECT_EQ(up->objectName(), QStringLiteral("upbox"));
+  EXPECT_EQ(up->windowTitle(), QStringLiteral("Upload"));
+  ASSERT_NE(down->findChild<QFrame*>(QStringLiteral("slide")), nullptr);
+
+  Seen seen;
+  ProgressBox* watched = down;
+  ui.transfer.yield = [&] {
+    QCoreApplication::processEvents();
+    if (watched->isVisible()) ++seen.shownPolls;
+    seen.maxBar = std::max(seen.maxBar, watched->BarWidth());
+    seen.minBar = std::min(seen.minBar, watched->BarWidth());
+  };
+  test::HubRig r({}, ui);
+  ASSERT_TRUE(r.link->DownloadProg(r.st.HubFirmware));
+  EXPECT_GE(seen.shownPolls, 200 + 256);
+  EXPECT_EQ(seen.maxBar, 200);
+  EXPECT_FALSE(down->isVisible());
+
+  seen = {};
+  watched = up;
+  EXPECT_EQ(UploadProg(r.link->Exchange(), r.st, StandardLineCode(), r.link->Ui().transfer), UploadOutcome::Done);
+  EXPECT_GE(seen.shownPolls, 200);
+  EXPECT_EQ(seen.maxBar, 200);
+  EXPECT_GE(seen.minBar, 10);
+  EXPECT_FALSE(up->isVisible());
+}
+
+TEST(MainWindowHooks, BoundToTheLink) {
+  App();
+  test::HubRig r;
+  MainWindowHooks hooks;
+  BindLinkHooks(hooks, *r.link);
+  ASSERT_TRUE(hooks.startComm && hooks.sendHubCommand && hooks.portNumber && hooks.selectPort);
+  EXPECT_EQ(hooks.portNumber(), 1);
+  hooks.buttons.at(QStringLiteral("Upload"))();
+  EXPECT_TRUE(r.msgs.shown().empty());
+  EXPECT_EQ(r.hub.Commands(), QByteArray("SCCUC"));
+  hooks.selectPort(5);  // no device behind port 6
+  EXPECT_EQ(r.st.PortIndex, 0);
+}
+
+}  // namespace
+}  // namespace kav
