@@ -187,13 +187,13 @@ void HubSimulator::Reply(const QByteArray& bytes) {
   // A reply starts once the command that caused it has come in whole, and
   // each byte takes its wire time.
   Clock::time_point at = std::max({Clock::now(), rxFree_, txFree_});
+  // A byte is there once its last bit has arrived.
   for (char c : bytes) {
+    at += kByteTime;
     std::this_thread::sleep_until(at);
     if (!WriteAll(fd, &c, 1)) return;
-    at += kByteTime;
   }
   txFree_ = at;
-  std::this_thread::sleep_until(at);
 }
 
 void HubSimulator::Ack() {
