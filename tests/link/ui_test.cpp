@@ -5,7 +5,10 @@
 
 #include "hubrig.h"
 #include "link/ui/linkhooks.h"
+#include "link/ui/programlink.h"
 #include "link/ui/progressbox.h"
+
+#include <QStandardPaths>
 #include "link/upload.h"
 
 namespace kav {
@@ -72,6 +75,35 @@ TEST(MainWindowHooks, BoundToTheLink) {
   EXPECT_EQ(r.hub.Commands(), QByteArray("SCCUC"));
   hooks.selectPort(5);  // no device behind port 6
   EXPECT_EQ(r.st.PortIndex, 0);
+}
+
+TEST(MainWindowHooks, ProgramLinkDownloadsFromTheButton) {
+  App();
+  QStandardPaths::setTestModeEnabled(true);  // keeps the user's own settings untouched
+  sim::HubSimulator hub;
+  {
+    std::unique_ptr<QSettings> store(PortSettings::OpenDefaultStore());
+    PortSettings(*store).SetDeviceName(1, hub.DevicePath());
+    PortSettings(*store).StorePort(1);
+  }
+  ScriptedMessages msgs;
+  AppState st;
+  st.messages = &msgs;
+  InitHardware(st.Axes);
+  FillMMINames(st);
+  InitProg(st);
+  st.ProgChanged = kTrue;
+  QWidget main;
+  ProgramLink program(st, &main);
+  MainWindowHooks hooks;
+  program.BindHooks(hooks);
+  hooks.startComm();
+  ASSERT_EQ(hooks.portNumber(), 1) << (msgs.shown().empty() ? "" : msgs.shown()[0].text.toStdString());
+  hooks.buttons.at(QStringLiteral("Download"))();
+  EXPECT_TRUE(msgs.shown().empty()) << msgs.shown()[0].text.toStdString();
+  EXPECT_TRUE(hub.DownloadComplete());
+  EXPECT_EQ(st.ProgChanged, kFalse);
+  EXPECT_EQ(st.DownloadBusy, kFalse);
 }
 
 }  // namespace

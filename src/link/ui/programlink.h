@@ -1,0 +1,34 @@
+#pragma once
+#include <QSettings>
+#include <QWidget>
+#include <memory>
+
+#include "editor/mainhooks.h"
+#include "link/hublink.h"
+#include "link/serialport.h"
+
+namespace kav {
+
+// Everything the running program needs for its link to the hub, made once
+// with the main window: the settings store, the serial port, the progress
+// windows (children of the main window) and the HubLink.
+class ProgramLink {
+ public:
+  ProgramLink(AppState& state, QWidget* mainWindow);
+  ~ProgramLink();
+
+  HubLink& Link() { return *link_; }
+  // Binds startComm, sendHubCommand, portNumber, selectPort, "Upload" and
+  // "Download" (the line code's Download command over this link).
+  void BindHooks(MainWindowHooks& hooks);
+
+ private:
+  AppState& st_;
+  std::unique_ptr<QSettings> store_;
+  std::unique_ptr<PortSettings> settings_;
+  SerialBytePort port_;
+  SteadyClock clock_;
+  std::unique_ptr<HubLink> link_;
+};
+
+}  // namespace kav
