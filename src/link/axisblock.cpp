@@ -57,13 +57,19 @@ QByteArray CurrentBytes(float amps) {
   return b;
 }
 
-QByteArray SysString(AppState& st) {
+int64_t UnitSpeedRatio(const AxisConfig& c, int axis) {
+  const int32_t spr = StepsPerRev(c, axis);
+  const int64_t ratio = spr > 0 ? RoundHalfEven(c.StepsPerUnit[axis] * 40.0 / spr) : 0;
+  return std::clamp<int64_t>(ratio, 0, kMaxStepsPerUnit);
+}
+
+AxisBlock SysString(AppState& st) {
   AxisConfig& c = st.Axes;
-  QByteArray block;
+  AxisBlock block;
   block.reserve(kAxisBlockSize);
   for (int i = 0; i < kAxisCount; ++i) {
     const int model = c.DriveModel[i];
-    QByteArray r;
+    AxisRecord r;
     r += CurrentBytes(IsServoModel(model) && IsDspServo(model) ? c.ServoContCurrent[i] : c.MotorCurrent[i]);
     r.append(static_cast<char>(IsServoModel(model) ? kMaxSprCode : std::clamp<int>(c.SprCode[i], 0, 255)));
     r += LimChar(c.LimitMode[i]).toLatin1();
@@ -75,9 +81,7 @@ QByteArray SysString(AppState& st) {
     r.append(static_cast<char>(unit.size()));
     r += Field(c.UnitName[i], kUnitNameMax);
     r += Field(c.AxisName[i], kAxisNameMax);
-    const int32_t spr = StepsPerRev(c, i);
-    int64_t ratio = spr > 0 ? RoundHalfEven(c.StepsPerUnit[i] * 40.0 / spr) : 0;
-    r += ToBytes3(std::clamp<int64_t>(ratio, 0, kMaxStepsPerUnit));
+    r += ToBytes3(UnitSpeedRatio(c, i));
     if (IsTolmModel(model) || IsDrunModel(model))
       c.ServoPeakCurrent[i] = c.MotorCurrent[i] / 2;
     else if (IsQuonModel(model))
@@ -100,7 +104,7 @@ QByteArray SysString(AppState& st) {
   return block;
 }
 
-bool AxisBlockValid(const QByteArray& block, QString* why) {
+bool AxisBlockValid(const AxisBlock& block, QString* why) {
   auto fail = [why](int axis, const QString& what) {
     if (why) *why = QStringLiteral("axis %1: %2").arg(axis + 1).arg(what);
     return false;
@@ -129,7 +133,7 @@ bool AxisBlockValid(const QByteArray& block, QString* why) {
   return true;
 }
 
-void ReadAxisBlock(const QByteArray& block, AppState& st) {
+void ReadAxisBlock(const AxisBlock& block, AppState& st) {
   AxisConfig& c = st.Axes;
   for (int i = 0; i < kAxisCount; ++i) {
     const QByteArray r = block.mid(i * kAxisRecordSize, kAxisRecordSize);

@@ -44,7 +44,7 @@ bool Send(HubExchange& ex, AppState& st, const LineCodeFns& lc, Transfer& t, flo
   t.Box().ShowBox();
   t.Box().SetBar(10);
 
-  ex.SendCommand("F");
+  ex.SendCommand(HubCommand::Download);
   if (!ex.WaitAck(kAckTimeout))
     return t.Abandon(QStringLiteral(
         "The Ombrix Hub is not responding to the Download command.  Is it connected to the right "
@@ -95,7 +95,7 @@ bool Send(HubExchange& ex, AppState& st, const LineCodeFns& lc, Transfer& t, flo
   // Everything has been sent: the pool is consumed.
   st.StringPool.clear();
 
-  ex.SendCommand("K");
+  ex.SendCommand(HubCommand::Checksum);
   ex.PollCount(2, HubExchange::Count::Exactly, kAckTimeout);
   if (ex.BytesWaiting() != 2) {
     st.messages->Show(QStringLiteral("The Ombrix Hub did not provide a checksum.  There may be a problem "
@@ -129,8 +129,7 @@ void ConfigDSPdrives(HubExchange& ex, AppState& st) {
   ex.EnterRouterMode();
   for (int axis = 1; axis <= AxisCount(st); ++axis) {
     if (!TakesDriveSetup(st.Axes.DriveModel[axis - 1])) continue;
-    for (const char* mnemonic : kDspDriveSetup)
-      ex.SendCommand(IntText(axis).toLatin1() + mnemonic + '\r');
+    for (const char* mnemonic : DspDriveSetup) ex.SendCommand(DriveCommand(axis, mnemonic));
   }
   ex.LeaveRouterMode();
   ex.FlushInput();

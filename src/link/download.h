@@ -8,7 +8,7 @@ namespace kav {
 
 // The eight set-up lines each Tolm, DSP servo, Drun and Quon drive gets
 // after a good download on hub firmware 1.19 or later.
-inline constexpr const char* kDspDriveSetup[] = {"PR1", "TD0", "AO3", "BO3", "MO3", "AI3", "SI3", "SA"};
+inline constexpr const char* DspDriveSetup[] = {"PR1", "TD0", "AO3", "BO3", "MO3", "AI3", "SI3", "SA"};
 
 // Whether an axis's drive model takes the set-up lines.
 bool TakesDriveSetup(int model);
@@ -18,7 +18,7 @@ bool TakesDriveSetup(int model);
 // the receive threshold as it found it.
 void ConfigDSPdrives(HubExchange& ex, AppState& st);
 
-// The program download: "F", the 200 line codes, the axis block and the
+// The program download (the DownloadSequence): "F", the 200 line codes, the axis block and the
 // string pool with its closing zero byte, each acknowledged, then the
 // checksum "K". Returns true only when the hub's checksum matched (and then,
 // on firmware 1.19 or later, the drives have been set up). Every failure is

@@ -44,11 +44,11 @@ float FirmwareFromCode(int code) { return static_cast<float>(code / 100.0 + 1.0)
 
 QString FirmwareText(float firmware) { return FormatPattern(firmware, QStringLiteral("0.00")); }
 
-QByteArray CheckDrive(HubExchange& ex, AppState& st) {
+CheckReply CheckDrive(HubExchange& ex, AppState& st) {
   ThresholdKeeper keep(ex);
   ex.SetRThreshold(0);
   ex.FlushInput();
-  ex.SendCommand("C");
+  ex.SendCommand(HubCommand::Check);
   const auto reply = ex.WaitReply(2, kAckTimeout);
   if (!reply) {
     st.messages->Show(
@@ -62,9 +62,9 @@ QByteArray CheckDrive(HubExchange& ex, AppState& st) {
   return *reply;
 }
 
-QByteArray SilentCheckDrive(HubExchange& ex, AppState& st) {
+CheckReply SilentCheckDrive(HubExchange& ex, AppState& st) {
   ex.FlushInput();
-  ex.SendCommand("C");
+  ex.SendCommand(HubCommand::Check);
   const auto first = ex.WaitReply(1, kAckTimeout);
   if (!first) {
     st.messages->Show(
@@ -84,13 +84,13 @@ QByteArray SilentCheckDrive(HubExchange& ex, AppState& st) {
   return *first + *second;
 }
 
-void DispDrive(HubExchange& ex, AppState& st, const QByteArray& message, const AnnounceHooks& hooks) {
+void DispDrive(HubExchange& ex, AppState& st, const HubMessage& message, const AnnounceHooks& hooks) {
   if (message.size() < 3) return;
   ex.SetRThreshold(1);
   st.HubFirmware = FirmwareFromCode(Byte(message, 1));
   const int model = Byte(message, 2);
   if (HubModelFromCode(model) >= 0) {
-    ex.SendCommand("*0");
+    ex.SendCommand(HubCommand::AnnounceAnswer);
     st.DriveVersionText = FirmwareText(st.HubFirmware);
     st.View().FirmwareTextChanged();
     if (hooks.beep) hooks.beep();

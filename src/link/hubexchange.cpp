@@ -61,7 +61,7 @@ bool HubExchange::WaitAck(double timeout) {
   for (;;) {
     t1 = clock_.Now();
     const QByteArray got = ReadInput();
-    if (got.size() == 1 && got[0] == kHubAck) {
+    if (got.size() == 1 && got[0] == HubAck) {
       acked = true;
       break;
     }
@@ -115,8 +115,12 @@ std::optional<QByteArray> HubExchange::WaitBuffered(int n, Count mode, double ti
   return ReadInput();
 }
 
-void HubExchange::EnterRouterMode() { SendCommand("H"); }
+void HubExchange::EnterRouterMode() { SendCommand(HubCommand::Router); }
 
-void HubExchange::LeaveRouterMode() { SendCommand("0HM\r"); }
+void HubExchange::LeaveRouterMode() { SendCommand(HubCommand::LeaveRouter); }
+
+QByteArray DriveCommand(int axis, const QByteArray& mnemonic) {
+  return QByteArray::number(axis) + mnemonic + '\r';
+}
 
 }  // namespace kav

@@ -9,7 +9,24 @@
 namespace kav {
 
 inline constexpr double kAckTimeout = 1.0;  // acknowledgement or reply
-inline constexpr char kHubAck = 'Y';
+inline constexpr char HubAck = 'Y';  // the hub's acknowledgement
+
+// The texts the tool writes to the hub (HubCommand); the senders wait for the
+// replies their own code names.
+namespace HubCommand {
+inline constexpr char Check[] = "C";        // reply: firmware code and model byte
+inline constexpr char Stop[] = "S";
+inline constexpr char Download[] = "F";     // then line codes, axis block, pool
+inline constexpr char Checksum[] = "K";     // reply: two bytes, high first
+inline constexpr char Upload[] = "U";       // reply: the 8194-byte image
+inline constexpr char Router[] = "H";       // pass-through to the drives
+inline constexpr char LeaveRouter[] = "0HM\r";
+inline constexpr char AnnounceAnswer[] = "*0";
+}  // namespace HubCommand
+
+// A line for one drive in router mode: the axis number (1..8), the mnemonic
+// with its argument, and a carriage return.
+QByteArray DriveCommand(int axis, const QByteArray& mnemonic);
 
 // 32-bit sum of the byte values (0-255) of the text; "" gives 0.
 int32_t SumStr(const QByteArray& text);

@@ -21,8 +21,8 @@ HubLink::HubLink(AppState& state, BytePort& port, PortSettings& settings, const 
 void HubLink::StorePort() { settings_.StorePort(comm_.PortNumber()); }
 
 void HubLink::BytesArrived() {
-  if (exchange_.Waiting() || exchange_.RThreshold() <= 0 || !onReceive) return;
-  if (exchange_.Port().BytesWaiting() >= exchange_.RThreshold()) onReceive();
+  if (exchange_.Waiting() || exchange_.RThreshold() <= 0 || !OnComm) return;
+  if (exchange_.Port().BytesWaiting() >= exchange_.RThreshold()) OnComm();
 }
 
 QByteArray HubLink::CheckDrive() { return kav::CheckDrive(exchange_, st_); }
@@ -45,7 +45,7 @@ void HubLink::Upload() {
     ~Release() { st.DownloadBusy = kFalse; }
   } release{st_};
 
-  exchange_.SendCommand("S");
+  exchange_.SendCommand(HubCommand::Stop);
   if (SilentCheckDrive().isEmpty()) return;
   const QByteArray reply = CheckDrive();
   if (reply.isEmpty()) return;

@@ -21,7 +21,8 @@ struct LinkUi {
   AnnounceHooks announce;
 };
 
-// The serial link to the hub as the rest of the program sees it: the port
+// The serial link to the hub (the port Comm1 of the main window, LongForm)
+// as the rest of the program sees it: the port
 // with its start-up and port buttons, the hub checks, the download for the
 // Download button (HubServices), the Upload button and the receive events.
 class HubLink : public HubServices {
@@ -50,9 +51,10 @@ class HubLink : public HubServices {
   // checks the hub once more. Refused while another transfer runs.
   void Upload();
 
-  // Receive events: called from the event loop when the threshold is on and
-  // that many bytes are waiting, never while an exchange polls the port.
-  std::function<void()> onReceive;
+  // The receive event (OnComm): called from the event loop when the
+  // threshold is on and that many bytes are waiting, never while an exchange
+  // polls the port.
+  std::function<void()> OnComm;
   // True while the operator-panel window is up (routes received bytes).
   bool MMIActive = false;
 

@@ -5,6 +5,7 @@
 namespace kav {
 
 namespace {
+// ComPortSetting: application "Kavdesk", section "Startup", key "ComPort".
 const char* const kStartupGroup = "Startup";
 const char* const kComPortKey = "ComPort";
 const char* const kPortsGroup = "Ports";

@@ -6,7 +6,8 @@ namespace kav {
 
 inline constexpr int kPortCount = 8;
 
-// The settings store entries of the serial link:
+// The settings store entries of the serial link (ComPortSetting and the
+// device names):
 //   Startup/ComPort  the port last used, "1".."8" (written when the program
 //                    closes, read at start-up);
 //   Ports/Comm1..Comm8  optional device name of each port ("/dev/ttyUSB0",

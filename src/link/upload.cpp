@@ -89,7 +89,7 @@ bool UploadedLineValid(const ProgLine& l, QString* why) {
   return true;
 }
 
-bool RebuildFromImage(const QByteArray& image, AppState& into, const LineCodeFns& lc, QString* why) {
+bool RebuildFromImage(const HubImage& image, AppState& into, const LineCodeFns& lc, QString* why) {
   const QByteArray block = image.mid(kAxisBlockOffset, 256);
   if (!AxisBlockValid(block, why)) return false;
   into.StringPool = image.mid(kPoolOffset, kPoolAreaSize);
@@ -122,7 +122,7 @@ UploadOutcome UploadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, c
   ex.FlushInput();
   box.ShowBox();
   box.SetBar(10);
-  ex.SendCommand("U");
+  ex.SendCommand(HubCommand::Upload);
   const HubExchange::CountWait w = ex.PollCount(
       kImageSize, HubExchange::Count::Exactly, kUploadTimeout,
       [&](int n) {
@@ -136,7 +136,7 @@ UploadOutcome UploadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, c
                       title, MsgButtons::Ok, MsgIcon::Question);
     return finish(UploadOutcome::TimedOut);
   }
-  const QByteArray image = ex.ReadInput().left(kImageSize);
+  const HubImage image = ex.ReadInput().left(kImageSize);
   const int hubSum = image.size() == kImageSize
                          ? static_cast<uint8_t>(image[kImageBodySize]) * 256 +
                                static_cast<uint8_t>(image[kImageBodySize + 1])

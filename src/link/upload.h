@@ -9,7 +9,9 @@
 
 namespace kav {
 
-// The hub's stored program as an upload receives it.
+// The hub's stored program as an upload receives it (HubImage): the line
+// slots, the axis block, the string pool area and the checksum.
+using HubImage = QByteArray;
 inline constexpr int kImageLines = 200;
 inline constexpr int kLineSlotSize = 32;
 inline constexpr int kAxisBlockOffset = kImageLines * kLineSlotSize;  // 6400
@@ -29,9 +31,9 @@ bool UploadedLineValid(const ProgLine& line, QString* why);
 // Builds the program, the configuration and the limit setting from a
 // complete image (checksum already checked) into `into`, which starts as a
 // copy of the current state. False, with `why`, when a value is out of range.
-bool RebuildFromImage(const QByteArray& image, AppState& into, const LineCodeFns& lc, QString* why);
+bool RebuildFromImage(const HubImage& image, AppState& into, const LineCodeFns& lc, QString* why);
 
-// The program upload ("U"): receives the 8194-byte image, checks its sum and
+// The program upload (the UploadSequence, "U"): receives the 8194-byte image, checks its sum and
 // every value in it, and only then replaces the string pool, the drive
 // configuration, the limit setting and the 200 lines, redraws the listing
 // and clears ProgChanged. On any failure the user is told and nothing in the

@@ -131,7 +131,9 @@ TEST(Firmware, CodeGivesVersionAndGates) {
   for (int code = 0; code < 256; ++code) {
     const float gate = static_cast<float>(code / 100.0 + 1.0);
     EXPECT_TRUE(FirmwareFromCode(code) >= gate) << code;
-    if (code > 0) EXPECT_FALSE(FirmwareFromCode(code - 1) >= gate) << code;
+    if (code > 0) {
+      EXPECT_FALSE(FirmwareFromCode(code - 1) >= gate) << code;
+    }
   }
 }
 
@@ -304,7 +306,9 @@ TEST(StartComm, FallbackOrderAndMessages) {
     EXPECT_EQ(r.Texts(), c.messages) << c.name;
     EXPECT_EQ(r.comm.PortNumber(), c.port) << c.name;
     EXPECT_EQ(r.st.PortIndex, c.port - 1) << c.name;
-    if (c.port) EXPECT_EQ(r.ex.RThreshold(), 3) << c.name;
+    if (c.port) {
+      EXPECT_EQ(r.ex.RThreshold(), 3) << c.name;
+    }
     for (const Message& m : r.msgs.shown()) {
       const bool last = m.text == kNoPort;
       EXPECT_EQ(m.title, last ? QStringLiteral("No open port") : QStringLiteral("Communication Error"));

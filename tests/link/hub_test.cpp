@@ -64,6 +64,31 @@ TEST(HubCheck, FloodIsBoundedAndDropped) {
   EXPECT_EQ(r.link->CheckDrive(), QByteArray("\x1D\x08"));
 }
 
+TEST(HubCheck, ReceiveEventsOnlyOutsideExchanges) {
+  HubRig r;
+  int events = 0;
+  r.link->OnComm = [&] {
+    ++events;
+    r.link->Exchange().FlushInput();
+  };
+  r.link->Exchange().SetRThreshold(1);
+  // Inside a wait the bytes belong to the exchange.
+  r.hub.Push("\x01");
+  EXPECT_FALSE(r.link->Exchange().WaitAck(0.2));
+  EXPECT_EQ(events, 0);
+  // Outside, the event loop hands them to the receive handler.
+  r.hub.Push("\x01");
+  QElapsedTimer t;
+  t.start();
+  while (events == 0 && t.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(events, 1);
+  r.link->Exchange().SetRThreshold(0);
+  r.hub.Push("\x01");
+  t.restart();
+  while (t.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(events, 1);
+}
+
 // ---- download and upload ----
 
 TEST(Transfer, DownloadThenUploadGivesTheProgramBack) {
@@ -125,8 +150,9 @@ TEST(Transfer, DownloadThenUploadGivesTheProgramBack) {
   for (int line = 0; line < kLineCount; ++line) {
     ASSERT_EQ(r.st.Prog[line], expected.Prog[line]) << "line " << line;
     EXPECT_EQ(r.st.Prog[line].InstType, original.Prog[line].InstType) << line;
-    if (r.st.Prog[line].InstType == kComment || r.st.Prog[line].InstType == kMMIPrompt)
+    if (r.st.Prog[line].InstType == kComment || r.st.Prog[line].InstType == kMMIPrompt) {
       EXPECT_EQ(r.st.Prog[line].MsgText, original.Prog[line].MsgText) << line;
+    }
   }
   EXPECT_EQ(r.st.Axes, expected.Axes);
   EXPECT_EQ(r.st.Axes.DriveModel, original.Axes.DriveModel);
@@ -157,7 +183,7 @@ TEST(Transfer, DriveSetUpFollowsFirmwareAndHubModel) {
     WaitUntil([&] { return r.hub.RouterLines().contains("0HM"); }, c.firmwareCode >= 19 ? 2000 : 50);
     QList<QByteArray> want;
     for (int axis : c.axes)
-      for (const char* m : kDspDriveSetup) want << QByteArray::number(axis) + m;
+      for (const char* m : DspDriveSetup) want << QByteArray::number(axis) + m;
     if (!c.axes.isEmpty() || c.firmwareCode >= 19) want << "0HM";
     EXPECT_EQ(r.hub.RouterLines(), want) << c.firmwareCode << "/" << c.hubModel;
     EXPECT_EQ(r.hub.Commands().endsWith('H'), c.firmwareCode >= 19);
