@@ -34,17 +34,17 @@ const QString kQuitText = QStringLiteral(
 const QString kQuitTitle = QStringLiteral("Quit");
 constexpr int kDesignClientHeight = 482 - LongForm::kNominalFramePixels;
 
-// Keeps the logo disabled while a command runs; enables it again however
-// the command ends.
-class LogoDisabled {
+// Keeps a widget disabled while a command runs; enables it again however the
+// command ends.
+class KeepDisabled {
  public:
-  explicit LogoDisabled(QWidget* logo) : logo_(logo) { logo_->setEnabled(false); }
-  ~LogoDisabled() { if (logo_) logo_->setEnabled(true); }
-  LogoDisabled(const LogoDisabled&) = delete;
-  LogoDisabled& operator=(const LogoDisabled&) = delete;
+  explicit KeepDisabled(QWidget* w) : w_(w) { if (w_) w_->setEnabled(false); }
+  ~KeepDisabled() { if (w_) w_->setEnabled(true); }
+  KeepDisabled(const KeepDisabled&) = delete;
+  KeepDisabled& operator=(const KeepDisabled&) = delete;
 
  private:
-  QPointer<QWidget> logo_;
+  QPointer<QWidget> w_;
 };
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
@@ -272,14 +272,15 @@ void LongForm::WireButton(QPushButton* b) {
     return;
   }
   const bool locksLogo = name == QLatin1String("Load") || name == QLatin1String("Save");
-  connect(b, &QPushButton::clicked, this, [this, name, locksLogo] {
+  // A transfer yields to the event loop while it runs: the window stays
+  // disabled meanwhile, so the program cannot change under it.
+  const bool transfer = name == QLatin1String("Download") || name == QLatin1String("Upload");
+  connect(b, &QPushButton::clicked, this, [this, name, locksLogo, transfer] {
+    if (IsSet(state_.DownloadBusy)) return;
     auto hook = hooks_.buttons[name];
-    if (locksLogo) {
-      LogoDisabled guard(logo_);
-      hook();
-    } else {
-      hook();
-    }
+    KeepDisabled logo(locksLogo ? logo_ : nullptr);
+    KeepDisabled window(transfer ? centralWidget() : nullptr);
+    hook();
   });
 }
 
@@ -510,6 +511,10 @@ void LongForm::QuitClicked() {
 void LongForm::closeEvent(QCloseEvent* e) {
   if (ending_) {
     e->accept();
+    return;
+  }
+  if (IsSet(state_.DownloadBusy)) {
+    e->ignore();  // a transfer is running; it ends on its own or times out
     return;
   }
   StorePort();

@@ -61,6 +61,12 @@ TEST(HubCheck, FloodIsBoundedAndDropped) {
   t.start();
   while (t.elapsed() < 300 && r.link->Exchange().BytesWaiting() < kReceiveBufferSize) r.port.WaitForBytes(20);
   EXPECT_LE(r.link->Exchange().BytesWaiting(), kReceiveBufferSize);
+  // Once the flood has run dry the hub answers normally again.
+  t.restart();
+  while (t.elapsed() < 5000 && (r.hub.PushPending() || r.port.WaitForBytes(50))) {
+    EXPECT_LE(r.link->Exchange().BytesWaiting(), kReceiveBufferSize);
+    r.link->Exchange().FlushInput();
+  }
   EXPECT_EQ(r.link->CheckDrive(), QByteArray("\x1D\x08"));
 }
 

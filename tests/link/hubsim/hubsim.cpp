@@ -140,6 +140,7 @@ void HubSimulator::Push(const QByteArray& bytes) {
     std::lock_guard lock(mu_);
     pushed_ += bytes;
   }
+  ++pushesPending_;
   const char c = 'p';
   if (wake_[1] >= 0) (void)!::write(wake_[1], &c, 1);
 }
@@ -374,6 +375,7 @@ void HubSimulator::Run() {
         out.swap(pushed_);
       }
       Reply(out);
+      pushesPending_ = 0;
       continue;
     }
     if (nfds < 2) continue;

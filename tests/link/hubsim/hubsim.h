@@ -63,6 +63,8 @@ class HubSimulator {
 
   // Bytes pushed to the program unasked (an announcement, noise).
   void Push(const QByteArray& bytes);
+  // Whether pushed bytes are still being written to the line.
+  bool PushPending() const { return pushesPending_ > 0; }
   // Hangs up: the pseudo-terminal goes away under the program.
   void Close();
 
@@ -95,6 +97,7 @@ class HubSimulator {
   std::thread thread_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> closeRequested_{false};
+  std::atomic<int> pushesPending_{0};
 
   mutable std::mutex mu_;
   Behaviour b_;
