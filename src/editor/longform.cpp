@@ -17,7 +17,6 @@
 #include <QToolButton>
 
 #include "editor/aboutform.h"
-#include "editor/comportsetting.h"
 #include "editor/iconart.h"
 #include "model/lineclass.h"
 #include "model/numconv.h"
@@ -487,7 +486,7 @@ void LongForm::ChangeResClicked() {
 }
 
 void LongForm::StorePort() {
-  if (hooks_.portNumber) StoreComPortSetting(hooks_.portNumber());
+  if (hooks_.storePort) hooks_.storePort();
 }
 
 void LongForm::EndProgram() {

@@ -16,6 +16,8 @@ struct MainWindowHooks {
   std::function<void(const QByteArray&)> sendHubCommand;
   // The serial port in use, 1..8, or 0 when none is open.
   std::function<int()> portNumber;
+  // Keeps the port in use in the settings store for the next start.
+  std::function<void()> storePort;
   // OptCom(index) was clicked; afterwards the window shows state.PortIndex.
   std::function<void(int index)> selectPort;
   // Ctrl+T with hub firmware 1.19 or later.

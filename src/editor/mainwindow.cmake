@@ -9,9 +9,6 @@ target_include_directories(kav_qtmessages PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(kav_qtmessages PUBLIC kav_model Qt6::Widgets)
 
 # The serial-port settings entry.
-add_library(kav_comport STATIC comportsetting.cpp comportsetting.h)
-target_include_directories(kav_comport PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(kav_comport PUBLIC Qt6::Core)
 
 # The listing's rules without widgets: layout, scrolling, arrows, marks.
 add_library(kav_listingrules STATIC listingrules.cpp listingrules.h)
@@ -28,4 +25,4 @@ add_library(kav_mainwindow STATIC
   longform.cpp longform.h aboutform.cpp aboutform.h startform.cpp startform.h
   appwiring.cpp appwiring.h mainhooks.h)
 target_include_directories(kav_mainwindow PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(kav_mainwindow PUBLIC kav_listing kav_qtmessages kav_comport Qt6::Widgets)
+target_link_libraries(kav_mainwindow PUBLIC kav_listing kav_qtmessages Qt6::Widgets)

@@ -21,7 +21,7 @@ PickProg::PickProg(AppState& st, InstDialogRegistry& dialogs, QWidget* parent)
   const int instructionRows =
       (static_cast<int>(PickerButtons().size()) - 3 + kColumns - 1) / kColumns;
   for (const PickerButton& b : PickerButtons()) {
-    auto* btn = new QPushButton(b.caption, this);
+    auto* btn = new QPushButton(QString(b.caption).replace(u'&', QStringLiteral("&&")), this);
     btn->setObjectName(b.name);
     btn->setAutoDefault(false);
     if (!b.toolTip.isEmpty()) btn->setToolTip(b.toolTip);

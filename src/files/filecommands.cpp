@@ -172,13 +172,7 @@ void FileCommands::LoadHubProg(const QString& fileName, QByteArrayView rest, flo
   st_.LimitBranchLine = content->limitBranchLine;
   st_.LimitListIndex = content->limitListIndex;
   st_.View().LimitSettingChanged();
-  LinkRepeats(st_);
-  loading_.HideLoading();
-  Yield();
-  RedrawLoaded(kLineCount);
-  st_.ProgChanged = kFalse;
-  st_.FileName = fileName;
-  st_.View().CaptionChanged();
+  FinishLoad(fileName);
 }
 
 void FileCommands::LoadIxoProg(const QString& fileName, QByteArrayView rest, float version) {
@@ -190,6 +184,12 @@ void FileCommands::LoadIxoProg(const QString& fileName, QByteArrayView rest, flo
   }
   for (int i = 0; i < kLineCount; ++i) st_.Prog[i] = std::move(content->lines[i]);
   st_.Axes = content->axes;
+  FinishLoad(fileName);
+}
+
+// The program is in the store: link the loops, show every row and name the
+// file in the caption.
+void FileCommands::FinishLoad(const QString& fileName) {
   LinkRepeats(st_);
   loading_.HideLoading();
   Yield();

@@ -77,6 +77,7 @@ class FileCommands {
   void HubFileDamaged(const QString& fileName);
   void IxoFileDamaged(const QString& fileName);
   void ClearAfterDamage(const QString& fileName);
+  void FinishLoad(const QString& fileName);
   void RedrawLoaded(int count);
   void Yield();
 

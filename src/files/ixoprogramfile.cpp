@@ -106,33 +106,51 @@ void IxoProgramFile::ReadMoveFields(ProgLine& p, bool layoutB, float v) {
   }
 }
 
+// Every line starts on axis 1, waiting, with its line number (dropped) and
+// its type.
+void IxoProgramFile::BeginLine(ProgLine& p) {
+  ValueCursor& c = *cursor_;
+  p.Axis = 0;
+  p.ProceedAtOnce = kFalse;
+  c.I2();
+  p.InstType = c.I2();
+}
+
+// The fields a prompt line starts with in both layouts: branch line, kind,
+// entry scale, limits and variable.
+void IxoProgramFile::ReadPromptHead(ProgLine& p) {
+  ValueCursor& c = *cursor_;
+  p.GotoLine = c.I2();
+  p.SubType = c.I2();
+  p.EntryScale = c.I4();
+  p.HiLimit = c.I4();
+  p.HiLimitFrac = c.I4();
+  p.LoLimit = c.I4();
+  p.LoLimitFrac = c.I4();
+  p.MMIVar = c.I2();
+}
+
+void IxoProgramFile::RaiseShortPulse(ProgLine& p) {
+  if ((p.InstType == kSetOutput || p.InstType == kFeedSetOutput) && p.Duration < kMinPulse)
+    p.Duration = kMinPulse;
+}
+
 void IxoProgramFile::load29() {
   ValueCursor& c = *cursor_;
   for (int i = 0; i < 29; ++i) {
     ProgLine& p = out_.lines[i];
-    p.Axis = 0;
-    p.ProceedAtOnce = kFalse;
-    c.I2();  // the line number is dropped
-    p.InstType = c.I2();
+    BeginLine(p);
     if (p.InstType == kComment) {
       p.MsgText = c.T();
       ClampLineFields(p, axesBefore_);
     } else if (p.InstType == kMMIPrompt) {
-      p.GotoLine = c.I2();
-      p.SubType = c.I2();
-      p.EntryScale = c.I4();
-      p.HiLimit = c.I4();
-      p.HiLimitFrac = c.I4();
-      p.LoLimit = c.I4();
-      p.LoLimitFrac = c.I4();
-      p.MMIVar = c.I2();
+      ReadPromptHead(p);
       p.MsgText = c.T();
       ClampLineFields(p, axesBefore_);
     } else {
       ReadMoveFields(p, false, version_);
       ClampLineFields(p, axesBefore_);
-      if ((p.InstType == kSetOutput || p.InstType == kFeedSetOutput) && p.Duration < kMinPulse)
-        p.Duration = kMinPulse;
+      RaiseShortPulse(p);
       p.UseMMI = kFalse;
       p.DistFromMMI = kFalse;
       p.SpeedFromMMI = kFalse;
@@ -146,22 +164,12 @@ void IxoProgramFile::load100(float v) {
   ValueCursor& c = *cursor_;
   for (int i = 0; i < 100; ++i) {
     ProgLine& p = out_.lines[i];
-    p.Axis = 0;
-    p.ProceedAtOnce = kFalse;
-    c.I2();  // the line number is dropped
-    p.InstType = c.I2();
+    BeginLine(p);
     if (p.InstType == kComment) {
       p.MsgText = c.T();
       ClampLineFields(p, axesBefore_);
     } else if (p.InstType == kMMIPrompt) {
-      p.GotoLine = c.I2();
-      p.SubType = c.I2();
-      p.EntryScale = c.I4();
-      p.HiLimit = c.I4();
-      p.HiLimitFrac = c.I4();
-      p.LoLimit = c.I4();
-      p.LoLimitFrac = c.I4();
-      p.MMIVar = c.I2();
+      ReadPromptHead(p);
       if (Has141(v)) {
         for (int k = 1; k <= 8; ++k) p.MenuLine[k] = c.I2();
         p.Line3Padded = c.B();
@@ -185,8 +193,7 @@ void IxoProgramFile::load100(float v) {
         else p.IdleCurrentCode = static_cast<int16_t>(p.RepeatCount);
       }
       ClampLineFields(p, axesBefore_);
-      if ((p.InstType == kSetOutput || p.InstType == kFeedSetOutput) && p.Duration < kMinPulse)
-        p.Duration = kMinPulse;
+      RaiseShortPulse(p);
     }
     CheckVariables(p);
   }

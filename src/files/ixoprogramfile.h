@@ -38,6 +38,9 @@ class IxoProgramFile {
   std::optional<IxoContent> Read();
 
   // Records 0..28 of the older layout, 0..99 of the later one.
+  void BeginLine(ProgLine& p);
+  void ReadPromptHead(ProgLine& p);
+  static void RaiseShortPulse(ProgLine& p);
   void load29();
   void load100(float version);
 

@@ -18,7 +18,11 @@ HubLink::HubLink(AppState& state, BytePort& port, PortSettings& settings, const 
   if (!ui_.announce.clearPanelActive) ui_.announce.clearPanelActive = [this] { MMIActive = false; };
 }
 
-void HubLink::StorePort() { settings_.StorePort(comm_.PortNumber()); }
+void HubLink::StorePort() {
+  // Without an open port the stored choice stays for the next start.
+  const int port = comm_.PortNumber();
+  if (port >= 1 && port <= 8) settings_.StorePort(port);
+}
 
 void HubLink::BytesArrived() {
   if (exchange_.Waiting() || exchange_.RThreshold() <= 0 || !OnComm) return;

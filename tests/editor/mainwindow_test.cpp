@@ -62,6 +62,11 @@ struct Fixture {
     h.resetLinkState = [this] { calls.push_back("resetLinkState"); };
     h.startComm = [this] { calls.push_back("startComm"); state.PortIndex = port - 1; };
     h.portNumber = [this] { return port; };
+    h.storePort = [this] {
+      if (port < 1) return;
+      QSettings s(QSettings::UserScope, QStringLiteral("Kavdesk"), QStringLiteral("Kavdesk"));
+      s.setValue(QStringLiteral("Startup/ComPort"), QString::number(port));
+    };
     h.sendHubCommand = [this](const QByteArray& c) {
       if (port > 0) sent.push_back(c);
     };

@@ -10,6 +10,7 @@ void BindLinkHooks(MainWindowHooks& hooks, HubLink& link) {
   hooks.startComm = [&link] { link.StartComm(); };
   hooks.sendHubCommand = [&link](const QByteArray& cmd) { link.SendCommand(cmd); };
   hooks.portNumber = [&link] { return link.PortNumber(); };
+  hooks.storePort = [&link] { link.StorePort(); };
   hooks.selectPort = [&link](int index) { link.SelectPort(index); };
   hooks.buttons[QStringLiteral("Upload")] = [&link] { link.Upload(); };
 }
