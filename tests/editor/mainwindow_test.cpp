@@ -259,6 +259,38 @@ TEST(Commands, CloseWithoutAnOpenPortSendsNothing) {
   EXPECT_EQ(ended, 1);
 }
 
+TEST(Commands, ATransferLocksTheWindowUntilItEnds) {
+  App();
+  AppState st;
+  ScriptedMessages m;
+  MainWindowHooks h;
+  int ended = 0;
+  h.endProgram = [&] { ++ended; };
+  LongForm* form = nullptr;
+  bool lockedDuring = false, closedDuring = true;
+  h.buttons[QStringLiteral("Download")] = [&] {
+    // The transfer yields to the event loop: nothing may change the program
+    // or end the window meanwhile.
+    st.DownloadBusy = kTrue;
+    lockedDuring = !form->centralWidget()->isEnabled();
+    form->findChild<QPushButton*>(QStringLiteral("BtnClear"))->click();
+    closedDuring = form->close();
+    st.DownloadBusy = kFalse;
+  };
+  LongForm w(st, m, h);
+  form = &w;
+  w.show();
+  st.Prog[4].InstType = kWaitTime;
+  w.findChild<QPushButton*>(QStringLiteral("Download"))->click();
+  EXPECT_TRUE(lockedDuring);
+  EXPECT_FALSE(closedDuring);
+  EXPECT_EQ(ended, 0);
+  EXPECT_TRUE(m.shown().empty()) << "Clear did not ask while the window was locked";
+  EXPECT_EQ(st.Prog[4].InstType, kWaitTime);
+  EXPECT_TRUE(w.centralWidget()->isEnabled());
+  EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("execbutton"))->isEnabled());
+}
+
 TEST(Keys, CtrlTOpensTheTerminalFromFirmware119) {
   struct {
     const char* firmware;
