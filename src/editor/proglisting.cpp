@@ -154,6 +154,25 @@ bool ProgListing::OnIcon(QPoint pos) const {
 
 void ProgListing::PaintIcon(QPainter& p, const QRect& r, const ProgIconRow& icon, bool down) const {
   const bool sunken = down || icon.set == IconSet::Pressed;
+  // A listing shows few distinct buttons many times: draw each look once.
+  const qreal dpr = p.device() ? p.device()->devicePixelRatio() : 1.0;
+  const quint64 key = (quint64(static_cast<int>(icon.set)) & 0xff) | (quint64(icon.symbol + 1) & 0xff) << 8 |
+                      quint64(sunken) << 16 | (quint64(icon.ConcurrencyMark) & 0xff) << 17 |
+                      (quint64(r.width()) & 0xfff) << 25 | (quint64(r.height()) & 0xfff) << 37 |
+                      (quint64(dpr * 100) & 0xfff) << 49;
+  auto it = iconButtons_.constFind(key);
+  if (it == iconButtons_.constEnd()) {
+    QPixmap pm(r.size() * dpr);
+    pm.setDevicePixelRatio(dpr);
+    QPainter ip(&pm);
+    DrawIconButton(ip, QRect(QPoint(0, 0), r.size()), icon, sunken);
+    ip.end();
+    it = iconButtons_.insert(key, pm);
+  }
+  p.drawPixmap(r.topLeft(), *it);
+}
+
+void ProgListing::DrawIconButton(QPainter& p, const QRect& r, const ProgIconRow& icon, bool sunken) const {
   const QColor face = icon.symbol >= 0 ? ColoursOfSet(icon.set).back : QColor(192, 192, 192);
   p.fillRect(r, face);
   if (icon.symbol >= 0) {

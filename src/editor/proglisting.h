@@ -2,6 +2,8 @@
 #include <QColor>
 #include <QStaticText>
 #include <QString>
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -97,6 +99,8 @@ class ProgListing : public QWidget {
   void UpdateRow(int line);
   void PaintDescTexts(QPainter& p, int first, int last) const;
   void PaintIcon(QPainter& p, const QRect& r, const ProgIconRow& icon, bool down) const;
+  // Draws an icon button at the origin of p; PaintIcon keeps the result.
+  void DrawIconButton(QPainter& p, const QRect& r, const ProgIconRow& icon, bool sunken) const;
   bool IsTarget(int line) const { return line >= 0 && line == LimitTargetRow(state_); }
 
   AppState& state_;
@@ -107,6 +111,8 @@ class ProgListing : public QWidget {
   std::vector<Arrow> arrows_;
   // Laid-out texts of the line numbers and descriptions, kept between paints.
   mutable std::array<QStaticText, kLineCount> labelText_;
+  // Finished icon buttons by look (set, symbol, sunken, mark, size, pixel ratio).
+  mutable QHash<quint64, QPixmap> iconButtons_;
   mutable std::array<QStaticText, kLineCount> descText_;
   int pressedRow_ = -1;
   int dragOverRow_ = -1;
