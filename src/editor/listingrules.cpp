@@ -62,8 +62,7 @@ bool IsRepeatArrow(const AppState& st, int i) {
 }
 
 template <typename Pred>
-void AddGroup(const AppState& st, Pred inGroup, int count, double x0, double spacing, int& colour,
-              std::vector<Arrow>& out) {
+void DrawGroup(ArrowPlan& plan, const AppState& st, Pred inGroup, double spacing, int count, double x0) {
   int line = kLineCount;
   for (int k = 0; k < count; ++k) {
     do {
@@ -71,13 +70,29 @@ void AddGroup(const AppState& st, Pred inGroup, int count, double x0, double spa
     } while (line >= 0 && !inGroup(line));
     if (line < 0) return;
     // Only a safety branch of a sensor feed is drawn dotted.
-    out.push_back(Arrow{line, st.Prog[line].GotoLine, x0 + k * spacing, colour,
-                        st.Prog[line].InstType == kFeedSensorSafety});
-    colour = (colour + 1) % static_cast<int>(kArrowPalette.size());
+    if (st.Prog[line].InstType == kFeedSensorSafety)
+      plan.DrawDottedArrow(line, st.Prog[line].GotoLine, x0 + k * spacing);
+    else
+      plan.DrawArrow(line, st.Prog[line].GotoLine, x0 + k * spacing);
+    plan.ArrowColour = (plan.ArrowColour + 1) % static_cast<int>(kArrowPalette.size());
   }
 }
 
 }  // namespace
+
+void ArrowPlan::DrawArrow(int from, int to, double x) { arrows.push_back(Arrow{from, to, x, ArrowColour, false}); }
+void ArrowPlan::DrawDottedArrow(int from, int to, double x) {
+  arrows.push_back(Arrow{from, to, x, ArrowColour, true});
+}
+void ArrowPlan::DrawGotoArrows(const AppState& st, double spacing, int count, double x0) {
+  DrawGroup(*this, st, [&](int i) { return IsGotoArrow(st, i); }, spacing, count, x0);
+}
+void ArrowPlan::DrawBranchArrows(const AppState& st, double spacing, int count, double x0) {
+  DrawGroup(*this, st, [&](int i) { return IsBranchLine(st, i); }, spacing, count, x0);
+}
+void ArrowPlan::DrawRepeatArrows(const AppState& st, double spacing, int count, double x0) {
+  DrawGroup(*this, st, [&](int i) { return IsRepeatArrow(st, i); }, spacing, count, x0);
+}
 
 std::vector<Arrow> ComputeArrows(const AppState& st, double arrowEnd) {
   int gotos = 0, branches = 0, repeats = 0;
@@ -86,18 +101,15 @@ std::vector<Arrow> ComputeArrows(const AppState& st, double arrowEnd) {
     if (IsBranchLine(st, i)) ++branches;
     if (IsRepeatArrow(st, i)) ++repeats;
   }
-  std::vector<Arrow> out;
+  ArrowPlan plan(arrowEnd);
   const int total = gotos + branches + repeats;
-  if (total == 0) return out;
-  out.reserve(total);
-  const double spacing = arrowEnd / total;
-  int colour = 0;
-  AddGroup(st, [&](int i) { return IsGotoArrow(st, i); }, gotos, 4, spacing, colour, out);
-  AddGroup(st, [&](int i) { return IsBranchLine(st, i); }, branches, 4 + gotos * spacing, spacing,
-           colour, out);
-  AddGroup(st, [&](int i) { return IsRepeatArrow(st, i); }, repeats,
-           4 + (gotos + branches) * spacing, spacing, colour, out);
-  return out;
+  if (total == 0) return {};
+  plan.arrows.reserve(total);
+  const double spacing = plan.ArrowZoneWidth / total;
+  plan.DrawGotoArrows(st, spacing, gotos, 4);
+  plan.DrawBranchArrows(st, spacing, branches, 4 + gotos * spacing);
+  plan.DrawRepeatArrows(st, spacing, repeats, 4 + (gotos + branches) * spacing);
+  return std::move(plan.arrows);
 }
 
 std::array<ArrowStroke, 5> ArrowStrokes(const Arrow& a, double e) {
@@ -110,21 +122,24 @@ std::array<ArrowStroke, 5> ArrowStrokes(const Arrow& a, double e) {
           ArrowStroke{QLineF(e, yt, e - 5, yt + 5), a.colour, false}};
 }
 
-std::array<LabelColour, kLineCount> TargetLabelColours(const AppState& st) {
-  std::array<LabelColour, kLineCount> out;
-  out.fill(LabelColour::WindowText);
+void ColorTargetLabels(const AppState& st, int line, std::array<LabelColour, kLineCount>& out) {
+  if (line < 0 || line >= kLineCount) return;
   auto colour = [&](int target, LabelColour c) {
     if (target >= 0 && target < kLineCount) out[target] = c;
   };
-  for (int i = 0; i < kLineCount; ++i) {
-    const ProgLine& l = st.Prog[i];
-    if (l.InstType == kMMIPrompt && l.SubType == 6) {
-      for (int k = 1; k <= 8; ++k)
-        if (IsSet(l.MenuUsed[k])) colour(l.MenuLine[k], LabelColour::Blue);
-    } else if (l.InstType == kCall) {
-      colour(l.GotoLine, LabelColour::Red);
-    }
+  const ProgLine& l = st.Prog[line];
+  if (l.InstType == kMMIPrompt && l.SubType == 6) {
+    for (int k = 1; k <= 8; ++k)
+      if (IsSet(l.MenuUsed[k])) colour(l.MenuLine[k], LabelColour::Blue);
+  } else if (l.InstType == kCall) {
+    colour(l.GotoLine, LabelColour::Red);
   }
+}
+
+std::array<LabelColour, kLineCount> TargetLabelColours(const AppState& st) {
+  std::array<LabelColour, kLineCount> out;
+  out.fill(LabelColour::WindowText);
+  for (int i = 0; i < kLineCount; ++i) ColorTargetLabels(st, i, out);
   return out;
 }
 

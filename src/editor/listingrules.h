@@ -81,6 +81,23 @@ struct ArrowStroke {
   bool dotted = false;
 };
 
+// One redraw of the arrows: the groups add their arrows in drawing order and
+// step the colour through the palette.
+struct ArrowPlan {
+  explicit ArrowPlan(double arrowZoneWidth) : ArrowZoneWidth(arrowZoneWidth) {}
+  double ArrowZoneWidth;  // x where every arrow starts and every head ends
+  int ArrowColour = 0;    // palette index of the next arrow
+  std::vector<Arrow> arrows;
+
+  void DrawArrow(int from, int to, double x);
+  void DrawDottedArrow(int from, int to, double x);
+  // Each group starts below the last line and works upwards, one arrow per
+  // line of the group, the k-th at x0 + k * spacing.
+  void DrawGotoArrows(const AppState& st, double spacing, int count, double x0);
+  void DrawBranchArrows(const AppState& st, double spacing, int count, double x0);
+  void DrawRepeatArrows(const AppState& st, double spacing, int count, double x0);
+};
+
 // The arrows of the program, in drawing order; arrowEnd is ArrowZoneWidth.
 std::vector<Arrow> ComputeArrows(const AppState& st, double arrowEnd);
 // The five strokes of one arrow in arrow-zone coordinates.
@@ -88,6 +105,9 @@ std::array<ArrowStroke, 5> ArrowStrokes(const Arrow& a, double arrowEnd);
 
 // Line-number colours that menus and Calls give their targets.
 enum class LabelColour { WindowText, Blue, Red };
+// Colours the labels of the targets of one menu or Call line.
+void ColorTargetLabels(const AppState& st, int line, std::array<LabelColour, kLineCount>& colours);
+// Every label's colour: window text, then each menu and Call in line order.
 std::array<LabelColour, kLineCount> TargetLabelColours(const AppState& st);
 
 // ---- Icons and marks ----------------------------------------------------------

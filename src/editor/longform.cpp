@@ -290,7 +290,9 @@ void LongForm::Startup() {
   state_.FileName.clear();
   CaptionChanged();
   progCounter_->hide();
+  state_.MMIActive = state_.TermActive = state_.TermClosed = kFalse;
   if (hooks_.resetLinkState) hooks_.resetLinkState();
+  ProgWinBaseHeight = kProgWinBaseHeight;
   scroll_->setPageStep(kScrollLargeChange);
   state_.HubFirmware = 0;
   state_.DownloadBusy = kFalse;
@@ -309,13 +311,14 @@ void LongForm::Startup() {
   emit LimitListClicked();
   for (int axis = 0; axis < 8; ++axis) state_.Axes.LimitMode[axis] = 0;
   state_.DriveVersionText = QStringLiteral("?");
+  state_.HubMsgBuf = {};
   FirmwareTextChanged();
   if (hooks_.startComm) hooks_.startComm();
   ShowPortSelection();
   state_.ProgChanged = kFalse;
   InitProg(state_);
   ShowDriveLabels();
-  fit_ = FitHeight(OuterHeightTwips(), scroll_->value());
+  fit_ = FitHeight(OuterHeightTwips(), scroll_->value(), ProgWinBaseHeight);
   PlaceListing();
   AdjProgWinWidth();
 }
@@ -434,13 +437,13 @@ void LongForm::resizeEvent(QResizeEvent* e) {
 void LongForm::ApplyWindowSize() {
   if (isMinimized() || !listing_) return;
   if (centralWidget()) centralWidget()->resize(size());  // before the layout catches up
-  fit_ = FitHeight(OuterHeightTwips(), scroll_->value());
+  fit_ = FitHeight(OuterHeightTwips(), scroll_->value(), ProgWinBaseHeight);
   scroll_->setPageStep(fit_.largeChange);
   AdjProgWinWidth();
 }
 
 void LongForm::OnScroll(int value) {
-  fit_.listingHeight = value + kProgWinBaseHeight + fit_.dH;
+  fit_.listingHeight = value + ProgWinBaseHeight + fit_.dH;
   PlaceListing();
 }
 

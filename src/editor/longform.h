@@ -129,6 +129,8 @@ class LongForm : public QMainWindow, public ListingView {
   VerticalFit fit_;
   QString saveFileFolder_;
   bool ending_ = false;
+  // The visible listing's height at the design window height; set at start-up.
+  int16_t ProgWinBaseHeight = kProgWinBaseHeight;
 
   ProgListing* listing_ = nullptr;
   QFrame* header_ = nullptr;      // LineDescClear

@@ -20,7 +20,7 @@ struct MainWindowHooks {
   std::function<void()> storePort;
   // OptCom(index) was clicked; afterwards the window shows state.PortIndex.
   std::function<void(int index)> selectPort;
-  // Ctrl+T with hub firmware 1.19 or later.
+  // Ctrl+T with hub firmware 1.19 or later: the drive terminal VQLterm.
   std::function<void()> openTerminal;
   // Change button or a drive label: the drive window.
   std::function<void()> openDriveWindow;

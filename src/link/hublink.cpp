@@ -14,8 +14,8 @@ HubLink::HubLink(AppState& state, BytePort& port, PortSettings& settings, const 
       lc_(std::move(lineCode)),
       ui_(std::move(ui)) {
   port.onBytesArrived = [this] { BytesArrived(); };
-  comm_.onStarted = [this] { MMIActive = false; };
-  if (!ui_.announce.clearPanelActive) ui_.announce.clearPanelActive = [this] { MMIActive = false; };
+  comm_.onStarted = [this] { st_.MMIActive = kFalse; };
+  if (!ui_.announce.clearPanelActive) ui_.announce.clearPanelActive = [this] { st_.MMIActive = kFalse; };
 }
 
 void HubLink::StorePort() {

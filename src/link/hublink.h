@@ -55,9 +55,6 @@ class HubLink : public HubServices {
   // threshold is on and that many bytes are waiting, never while an exchange
   // polls the port.
   std::function<void()> OnComm;
-  // True while the operator-panel window is up (routes received bytes).
-  bool MMIActive = false;
-
   HubExchange& Exchange() { return exchange_; }
   CommPort& Comm() { return comm_; }
   LinkUi& Ui() { return ui_; }

@@ -32,6 +32,17 @@ struct AppState {
   Flag SettingBars = kFalse;
   float HubFirmware = 0;
 
+  // The run-time windows: the operator-panel emulator is up, the terminal is
+  // active, the terminal was left.
+  Flag MMIActive = kFalse;
+  Flag TermActive = kFalse;
+  Flag TermClosed = kFalse;
+  // A hub message being collected by the receive handler.
+  struct HubMessageBuffer {
+    bool collecting = false;
+    QByteArray bytes;
+  } HubMsgBuf;
+
   // Operator-panel texts of the prompt lines as the hub stores them.
   QByteArray StringPool;
   int PoolLen = 0;
