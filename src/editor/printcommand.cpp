@@ -1,6 +1,8 @@
 #include "editor/printcommand.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -50,8 +52,23 @@ QString PrintFailureText(PrintFailure failure) {
   return QString();
 }
 
+QString SaveFileName() {
+  const QString name = QString::fromLatin1(kSaveFileDialogName);
+  for (QWidget* w : QApplication::allWidgets()) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    if (!dialog || dialog->objectName() != name) continue;
+    // Each showing starts with an empty name; only a showing that ended
+    // with a file picked leaves one.
+    if (dialog->result() != QDialog::Accepted) return QString();
+    return dialog->selectedFiles().value(0);
+  }
+  return QString();
+}
+
 void PrintCommand(const AppState& state, MessageService& messages, PrinterFactory& printers) {
-  PrintCommand(state, messages, printers, state.FileName);
+  // Not state.FileName: that follows the caption, which Clear and a damaged
+  // file reset to "untitled", while the listing names the file last picked.
+  PrintCommand(state, messages, printers, SaveFileName());
 }
 
 void PrintCommand(const AppState& state, MessageService& messages, PrinterFactory& printers,

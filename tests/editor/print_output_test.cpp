@@ -1,9 +1,13 @@
 // The Print command end to end: the print dialog's options and Cancel, a
 // program with one line of each type printed to a PDF file and read back
-// with pdftotext, page breaks, and the reports of a failing printer.
+// with pdftotext, page breaks, the file name the header gives, and the
+// reports of a failing printer.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -12,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "editor/filedialog.h"
 #include "editor/printcommand.h"
 #include "editor/printoutput.h"
 #include "editor/printtext.h"
@@ -126,7 +131,7 @@ TEST(PrintToPdf, EveryLineTypeReadsBackInOrder) {
   const AppState before = st;
   ScriptedMessages messages;
   PdfPrinters printers(pdf);
-  PrintCommand(st, messages, printers);
+  PrintCommand(st, messages, printers, st.FileName);
 
   EXPECT_EQ(printers.asked, 1);
   EXPECT_TRUE(messages.shown().empty());
@@ -165,7 +170,7 @@ TEST(PrintToPdf, LongProgramBreaksIntoPagesWithoutLosingLines) {
   }
   ScriptedMessages messages;
   PdfPrinters printers(pdf);
-  PrintCommand(st, messages, printers);
+  PrintCommand(st, messages, printers, st.FileName);
   EXPECT_TRUE(messages.shown().empty());
 
   const QString text = PdfText(pdf);
@@ -201,6 +206,78 @@ TEST(PrintCommandFlow, CancelAndFailuresAreReportedAtMostOnce) {
       EXPECT_EQ(messages.shown()[0].title, QString::fromLatin1(kPrintErrorTitle)) << c.name;
     }
   }
+}
+
+// The header names the file last picked in the main window's file dialog,
+// not the caption's name: Clear and a damaged file reset the caption to
+// "untitled", but not the dialog; a cancelled dialog leaves no name.
+TEST(PrintFileName, NamesTheFileLastPickedInTheFileDialog) {
+  App();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtFileDialog files(nullptr, [&] { return dir.path(); });
+  // Answers the next showing of the dialog: picks `name` in the dialog's
+  // folder, or cancels when it is empty.
+  auto answer = [&](bool save, const QString& name) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      poll.stop();
+      if (name.isEmpty()) {
+        d->reject();
+      } else {
+        // Typed into the name box, as the user does, and OK.
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(name);
+        static_cast<QDialog*>(d)->accept();
+      }
+    });
+    poll.start(10);
+    QTimer::singleShot(10000, [] {
+      if (QWidget* w = QApplication::activeModalWidget()) w->close();  // never hang
+    });
+    FileDialog::Request r;
+    r.save = save;
+    r.filter = QStringLiteral("Ombrix Files|*.OMX");
+    r.defaultExt = QStringLiteral("omx");
+    return files.Run(r);
+  };
+
+  EXPECT_EQ(SaveFileName(), QString()) << "nothing picked yet";
+  {
+    QFile old(dir.filePath(QStringLiteral("old.omx")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  }
+  struct Step {
+    const char* what;
+    bool save;
+    QString pick;  // empty: cancel
+    QString held;  // what the dialog holds afterwards
+  };
+  const Step steps[] = {
+      {"opened", false, QStringLiteral("old.omx"), dir.filePath(QStringLiteral("old.omx"))},
+      {"saved", true, QStringLiteral("cutter.omx"), dir.filePath(QStringLiteral("cutter.omx"))},
+      {"open cancelled", false, QString(), QString()},
+      {"saved without extension", true, QStringLiteral("press"), dir.filePath(QStringLiteral("press.omx"))},
+  };
+  for (const Step& s : steps) {
+    answer(s.save, s.pick);
+    QCoreApplication::processEvents();  // the dialog's folder view may catch up
+    EXPECT_EQ(SaveFileName().toStdString(), s.held.toStdString()) << s.what;
+  }
+
+  // The Print command prints that name whatever the caption shows.
+  AppState st = ProgramOfEveryType();
+  st.FileName.clear();  // as after Clear
+  const QString pdf = dir.filePath(QStringLiteral("named.pdf"));
+  ScriptedMessages messages;
+  PdfPrinters printers(pdf);
+  PrintCommand(st, messages, printers);
+  const QString text = PdfText(pdf);
+  EXPECT_TRUE(text.simplified().contains(QStringLiteral("Filename: ") + steps[3].held))
+      << text.left(300).toStdString();
 }
 
 // The real dialog: shown with no page range, no selection and no printing

@@ -1,2 +1,2 @@
 kav_add_test(editor_print_text_test SOURCES print_text_test.cpp LIBS kav_printtext)
-kav_add_test(editor_print_output_test SOURCES print_output_test.cpp LIBS kav_printing)
+kav_add_test(editor_print_output_test SOURCES print_output_test.cpp LIBS kav_printing kav_files_ui)
