@@ -46,6 +46,19 @@ inline void CheckState(const AppState& st) {
   Require(st.ProgLoading == kFalse && st.ProgChanged == kFalse);
 }
 
+// After a damaged file: an empty program and the default drives, nothing of
+// what was read.
+inline void CheckCleared(const AppState& st) {
+  for (int i = 0; i < kLineCount; ++i) {
+    ProgLine reset = st.Prog[i];
+    ResetLineFields(reset);
+    Require(st.Prog[i] == reset);
+  }
+  AxisConfig defaults = st.Axes;
+  InitHardware(defaults);
+  Require(st.Axes == defaults);
+}
+
 // Valid files to start from, so that mutations reach past the first lines.
 inline QByteArray ValidFile(bool programFile, int variant) {
   if (programFile) {
@@ -125,6 +138,7 @@ inline int OpenBytes(const uint8_t* data, size_t size, const QString& name) {
   // A damaged file says so once; a good one says nothing.
   Require(msgs.shown().size() <= 1);
   Require(msgs.shown().empty() == !st.FileName.isEmpty());
+  if (!msgs.shown().empty()) CheckCleared(st);
   return 0;
 }
 

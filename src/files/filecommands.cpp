@@ -148,8 +148,7 @@ void FileCommands::OpenFile(const QString& fileName) {
   SplitFirstLine(text, first, rest);
   const std::optional<float> version = readOk ? VersionNumber(VersionLine(first)) : std::nullopt;
   if (!version) {
-    if (programFile) HubFileDamaged(fileName);
-    else IxoFileDamaged(fileName);
+    FileDamaged(fileName);
   } else if (programFile) {
     LoadHubProg(fileName, rest, *version);
   } else {
@@ -161,7 +160,7 @@ void FileCommands::OpenFile(const QString& fileName) {
 void FileCommands::LoadHubProg(const QString& fileName, QByteArrayView rest, float version) {
   std::optional<ProgramFileContent> content = ProgramFile::Read(rest, version, st_.Axes);
   if (!content) {
-    HubFileDamaged(fileName);
+    FileDamaged(fileName);
     return;
   }
   for (int i = 0; i < kLineCount; ++i) st_.Prog[i] = std::move(content->lines[i]);
@@ -179,7 +178,7 @@ void FileCommands::LoadIxoProg(const QString& fileName, QByteArrayView rest, flo
   IxoProgramFile reader(rest, version, st_.Axes);
   std::optional<IxoContent> content = reader.Read();
   if (!content) {
-    IxoFileDamaged(fileName);
+    FileDamaged(fileName);
     return;
   }
   for (int i = 0; i < kLineCount; ++i) st_.Prog[i] = std::move(content->lines[i]);
@@ -211,25 +210,18 @@ void FileCommands::RedrawLoaded(int count) {
   st_.ProgLoading = kFalse;
 }
 
-void FileCommands::HubFileDamaged(const QString& fileName) {
+void FileCommands::FileDamaged(const QString& fileName) {
   loading_.HideLoading();
   Yield();
   messages_.Show(DamagedText(fileName), QString(), MsgButtons::Ok, MsgIcon::None);
-  // A program file carries the whole drive configuration: none of a damaged
-  // one is kept.
+  ClearAfterDamage();
+}
+
+// A damaged file of either kind leaves an empty program and the default
+// drive configuration, never part of what was read; the hub-model and
+// limit settings stay as they were before Open.
+void FileCommands::ClearAfterDamage() {
   InitHardware(st_.Axes);
-  ClearAfterDamage(fileName);
-}
-
-void FileCommands::IxoFileDamaged(const QString& fileName) {
-  loading_.HideLoading();
-  Yield();
-  messages_.Show(DamagedText(fileName), QString(), MsgButtons::Ok, MsgIcon::None);
-  // The import reads into a copy, so the drive configuration is as it was.
-  ClearAfterDamage(fileName);
-}
-
-void FileCommands::ClearAfterDamage(const QString& /*fileName*/) {
   ListingView& view = st_.View();
   for (int i = 0; i < kLineCount; ++i) {
     ResetLineFields(st_.Prog[i]);

@@ -74,9 +74,8 @@ class FileCommands {
   void LoadIxoProg(const QString& fileName, QByteArrayView rest, float version);
 
  private:
-  void HubFileDamaged(const QString& fileName);
-  void IxoFileDamaged(const QString& fileName);
-  void ClearAfterDamage(const QString& fileName);
+  void FileDamaged(const QString& fileName);
+  void ClearAfterDamage();
   void FinishLoad(const QString& fileName);
   void RedrawLoaded(int count);
   void Yield();

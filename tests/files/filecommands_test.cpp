@@ -249,7 +249,17 @@ TEST_F(FileCommandsTest, ProgramEditedByHandOpensWithTheChange) {
   EXPECT_EQ(st.FileName, path);
 }
 
-TEST_F(FileCommandsTest, DamagedProgramFileLeavesACleanEmptyProgram) {
+// The smallest file of the sibling tool's older layout: 29 records, then
+// the trailer.
+QByteArray SmallIxoFile(int firstType) {
+  QByteArray text = "1.1\r\n";
+  for (int i = 0; i < 29; ++i)
+    text += QByteArray::number(i + 1) + ',' + QByteArray::number(i == 0 ? firstType : 11) +
+            ",5000,2,100,100,0,10000,3,0,0,1,10,10\r\n";
+  return text + "255,0,136,1.5,40\r\n";
+}
+
+TEST_F(FileCommandsTest, DamagedFileOfEitherKindLeavesACleanEmptyProgram) {
   FillProgram();
   QByteArray text = ProgramFile::Write(st);
   QByteArray outOfRange = text;
@@ -260,6 +270,10 @@ TEST_F(FileCommandsTest, DamagedProgramFileLeavesACleanEmptyProgram) {
       {"range.omx", outOfRange},
       {"version.omx", "not a version\r\n" + text.mid(text.indexOf('\n') + 1)},
       {"empty.omx", QByteArray()},
+      // The sibling tool's file cut inside its trailer, after axis 1's
+      // current and resolution were read.
+      {"trailer.ixv", SmallIxoFile(kFeedLength).chopped(4)},
+      {"version.ixv", "x" + SmallIxoFile(kFeedLength)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -323,16 +337,6 @@ TEST_F(FileCommandsTest, FileThatCannotBeOpenedChangesNothing) {
   EXPECT_EQ(view.calls, (QStringList{"loading show", "loading hide"}));
 }
 
-// The smallest file of the sibling tool's older layout: 29 records, then
-// the trailer.
-QByteArray SmallIxoFile(int firstType) {
-  QByteArray text = "1.1\r\n";
-  for (int i = 0; i < 29; ++i)
-    text += QByteArray::number(i + 1) + ',' + QByteArray::number(i == 0 ? firstType : 11) +
-            ",5000,2,100,100,0,10000,3,0,0,1,10,10\r\n";
-  return text + "255,0,136,1.5,40\r\n";
-}
-
 TEST_F(FileCommandsTest, OtherExtensionsAreImported) {
   st.Axes.DriveModel[0] = 5;
   st.Axes.AxisName[5] = QStringLiteral("Kept");
@@ -354,16 +358,18 @@ TEST_F(FileCommandsTest, OtherExtensionsAreImported) {
   EXPECT_EQ(view.rowCallsWhileLoading, 2 * kLineCount);
 
   // A program file under another extension goes to the import, which
-  // refuses it; the drive configuration stays as it was.
+  // refuses it; the drive configuration returns to its defaults.
   FillProgram();
-  const AxisConfig axes = st.Axes;
+  AxisConfig defaults;
+  InitHardware(defaults);
+  ASSERT_NE(st.Axes, defaults);
   const QString wrong = Path(QStringLiteral("prog.omx.txt"));
   Put(wrong, ProgramFile::Write(st));
   dialog.names.push_back(wrong);
   Commands().Open();
   ASSERT_EQ(msgs.shown().size(), 1u);
   EXPECT_EQ(msgs.shown()[0].text, QStringLiteral("Can't read file ") + wrong + QStringLiteral(".  File may be damaged."));
-  EXPECT_EQ(st.Axes, axes);
+  EXPECT_EQ(st.Axes, defaults);
   for (int i = 0; i < kLineCount; ++i) EXPECT_EQ(st.Prog[i].InstType, kNone);
   EXPECT_TRUE(st.FileName.isEmpty());
 }
