@@ -134,6 +134,10 @@ void ProgListing::DrawArrows() {
   update();
 }
 
+QRectF ProgListing::ArrowZone() const {
+  return QRectF(0, kArrowZoneTop, cols_.arrowZoneWidth, kRowPitch * kLineCount);
+}
+
 void ProgListing::SetColumns(const WidthLayout& w) {
   cols_ = w;
   update();
@@ -209,8 +213,7 @@ void ProgListing::DrawIconButton(QPainter& p, const QRect& r, const ProgIconRow&
 
 void ProgListing::PaintRows(QPainter& p, const QRect& clip) const {
   p.fillRect(clip, palette().window());
-  // Arrow zone.
-  const QRectF zone(0, kArrowZoneTop, cols_.arrowZoneWidth, kRowPitch * kLineCount);
+  const QRectF zone = ArrowZone();
   const QRectF zoneVisible = zone.intersected(QRectF(clip));
   if (!zoneVisible.isEmpty()) {
     p.fillRect(zoneVisible, QColor(255, 255, 255));
@@ -296,7 +299,8 @@ void ProgListing::mousePressEvent(QMouseEvent* e) {
 
 void ProgListing::mouseMoveEvent(QMouseEvent* e) {
   if (pressedRow_ < 0) return;
-  const int over = RowAt(e->position().toPoint());
+  const QPoint at = e->position().toPoint();
+  const int over = OnIcon(at) ? RowAt(at) : -1;
   const int next = (over != pressedRow_) ? over : -1;
   if (next != dragOverRow_) {
     if (dragOverRow_ >= 0) UpdateRow(dragOverRow_);
@@ -308,14 +312,16 @@ void ProgListing::mouseMoveEvent(QMouseEvent* e) {
 void ProgListing::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton || pressedRow_ < 0) return;
   const int from = pressedRow_;
-  const int to = RowAt(e->position().toPoint());
+  const QPoint at = e->position().toPoint();
+  // Only a release over an icon counts: over the same icon it is a click,
+  // over another row's icon a drop; anywhere else nothing happens.
+  const int to = OnIcon(at) ? RowAt(at) : -1;
   pressedRow_ = -1;
   if (dragOverRow_ >= 0) UpdateRow(dragOverRow_);
   dragOverRow_ = -1;
   UpdateRow(from);
   if (to == from) {
-    if (OnIcon(e->position().toPoint()) && onIconClicked)
-      onIconClicked(from, e->modifiers().testFlag(Qt::ShiftModifier));
+    if (onIconClicked) onIconClicked(from, e->modifiers().testFlag(Qt::ShiftModifier));
   } else if (to >= 0 && onLineDragged) {
     onLineDragged(from, to);
   }

@@ -70,6 +70,9 @@ class ProgListing : public QWidget {
   void MarkConcurrent();
   void DrawArrows();
   const std::vector<Arrow>& arrows() const { return arrows_; }
+  // The area left of the rows that the arrows are drawn on, in the
+  // listing's coordinates: 4 pixels below the rows' top, as high as the rows.
+  QRectF ArrowZone() const;
 
   // Column layout (from AdjustWidths); does not redraw the arrows.
   void SetColumns(const WidthLayout& w);

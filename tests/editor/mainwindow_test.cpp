@@ -463,6 +463,12 @@ TEST(Listing, IconClickAndDragReachTheHooks) {
   mouse(QEvent::MouseButtonRelease, icon7);
   mouse(QEvent::MouseButtonPress, QPointF(200, 24 * 3 + 10));  // on the text: nothing
   mouse(QEvent::MouseButtonRelease, QPointF(200, 24 * 3 + 10));
+  // A drag released over another row's text or line number is no drop.
+  for (const QPointF off : {QPointF(200, 24 * 7 + 10), QPointF(f.L().columns().progLabelLeft + 5, 24 * 7 + 10)}) {
+    mouse(QEvent::MouseButtonPress, icon3);
+    mouse(QEvent::MouseMove, off);
+    mouse(QEvent::MouseButtonRelease, off);
+  }
   EXPECT_EQ(f.calls, (std::vector<std::string>{"click 3", "click 3 shift", "drag 3->7"}));
 }
 
