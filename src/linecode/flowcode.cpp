@@ -206,10 +206,14 @@ HubLineCode CompileCC(const AppState& st, int line, FitReport* fit) {
   const ProgLine& p = st.Prog[line];
   CodeWriter w = Start(p, fit);
   const double amps = p.Amps;  // the 32-bit value, widened exactly
-  w.Require(std::isfinite(amps) && amps >= 0);
-  const double whole = std::isfinite(amps) ? std::floor(amps) : -1;
+  // Whole amperes travel in one byte. A current outside 0..255 A (or not a
+  // number) is never converted to an integer: it cannot be sent, and the
+  // checks refuse the line.
+  const bool fits = amps >= 0 && amps < 256;
+  w.Require(fits);
+  const double whole = fits ? std::floor(amps) : 0;
   w.Byte(static_cast<int64_t>(whole));
-  w.Byte(std::isfinite(amps) ? static_cast<int64_t>(std::floor((amps - whole) * 100)) : 0);
+  w.Byte(fits ? static_cast<int64_t>(std::floor((amps - whole) * 100)) : 0);
   w.Byte(p.Axis);
   return w.Take();
 }

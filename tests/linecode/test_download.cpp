@@ -6,6 +6,7 @@
 
 #include "linecode/checks.h"
 #include "linecode/downloadcommand.h"
+#include "linecode/downloadmessages.h"
 #include "linecode/linecode.h"
 #include "linecode_fixture.h"
 #include "model/lineclass.h"
@@ -246,6 +247,10 @@ TEST_F(Download, EachCheckRefusesWithItsMessage) {
        [](Download& d, AppState&) { d.Line(6, kFeedLength).FeedDist = 16777216; },
        {"Can't Download | Can't download.  The instruction on line 7 holds a value that the hub cannot store.  "
         "Please open that line and enter its values again."}},
+      {"current far beyond a byte (from a file)",
+       [](Download& d, AppState&) { d.Line(3, kSetCurrent).Amps = 3e38f; },
+       {"Can't Download | Can't download.  The instruction on line 4 holds a value that the hub cannot store.  "
+        "Please open that line and enter its values again."}},
       {"follow-knob distance above a byte",
        [](Download& d, AppState&) { d.Line(0, kFollowKnob).FeedDist = 256; },
        {"Can't Download | Can't download.  The instruction on line 1 holds a value that the hub cannot store.  "
@@ -324,6 +329,9 @@ TEST_F(Download, DataKindWordingOfRepeatAndSpeed) {
   auto v = ScanMMItypes(st);
   ASSERT_FALSE(v.ok);
   EXPECT_EQ(v.line, 1);
+  EXPECT_EQ(MsgDataKind(st, v).text,
+            "Warning: You are using the MMI variable Count2 in program line 2 as a repeat count.  But the MMI "
+            "Prompt instruction on line 1 puts distance data into that variable.");
   ProgLine& move = Line(5, kFeedLength);
   move.SpeedFromMMI = kTrue;
   move.MMISpeedVar = 36;
@@ -331,6 +339,9 @@ TEST_F(Download, DataKindWordingOfRepeatAndSpeed) {
   ASSERT_FALSE(v.ok);
   EXPECT_EQ(v.line, 5);
   EXPECT_TRUE(v.speed);
+  EXPECT_EQ(MsgDataKind(st, v).text,
+            "Warning: You are using the MMI variable Count2 in program line 6 as a speed.  But the MMI Prompt "
+            "instruction on line 1 puts distance data into that variable.");
 }
 
 TEST_F(Download, ChecksThatPass) {
@@ -353,6 +364,8 @@ TEST_F(Download, ChecksThatPass) {
        }},
       {"stop all motion on an axis set to none",
        [](Download& d, AppState& s) { s.Axes.DriveModel[6] = 0; d.Line(0, kStartStop, 6).SubType = 0; }},
+      {"axis index 4 on the eight-axis hub",
+       [](Download& d, AppState&) { d.Line(0, kFeedLength, 4); d.Line(1, kSetOutput, 5); }},
       {"hub's own inputs on the four-axis hub",
        [](Download& d, AppState& s) { s.HubModel = 1; d.Line(0, kWaitInput, 4).IOnum = 3; }},
       {"call with return", [](Download& d, AppState&) { d.Line(0, kCall).GotoLine = 2; d.Line(2, kReturn); }},
