@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -298,11 +299,15 @@ TEST(PrintDialog, OffersNoRangeSelectionOrFileAndCancelEndsQuietly) {
   TestDialogPrinters printers(true);
   bool seen = false;
   QAbstractPrintDialog::PrintDialogOptions options;
+  QStringList choices;  // every entry of the dialog's lists
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
       seen = true;
       options = d->options();
+      for (QComboBox* box : d->findChildren<QComboBox*>()) {
+        for (int i = 0; i < box->count(); ++i) choices << box->itemText(i);
+      }
       d->reject();
     }
   });
@@ -318,6 +323,10 @@ TEST(PrintDialog, OffersNoRangeSelectionOrFileAndCancelEndsQuietly) {
   EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintPageRange));
   EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
   EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+  // Printing to a file is not offered among the printers either.
+  for (const QString& c : choices) {
+    EXPECT_FALSE(c.contains(QStringLiteral("File"), Qt::CaseInsensitive)) << c.toStdString();
+  }
   EXPECT_EQ(choice.printer, nullptr);
   EXPECT_TRUE(choice.error.isEmpty());
 
