@@ -41,8 +41,8 @@ bool Send(HubExchange& ex, AppState& st, const LineCodeFns& lc, Transfer& t, flo
   st.PoolLen = 0;
   int32_t sum = 0;
   ex.FlushInput();
-  t.Box().ShowBox();
   t.Box().SetBar(10);
+  t.Box().ShowBox();
 
   ex.SendCommand(HubCommand::Download);
   if (!ex.WaitAck(kAckTimeout))

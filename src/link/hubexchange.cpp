@@ -33,6 +33,7 @@ void HubExchange::SendCommand(const QByteArray& text) {
 }
 
 void HubExchange::FlushInput() {
+  WaitScope scope(waiting_);
   // The port keeps a bounded number of bytes waiting; after a flood the rest
   // is still coming in, so drop until nothing is left (a hub that never
   // stops sending is given up on after a few rounds).
@@ -42,9 +43,17 @@ void HubExchange::FlushInput() {
   }
 }
 
-QByteArray HubExchange::ReadInput() { return port_.ReadAll(); }
+// A read takes in what the system holds and the port announces the arrival
+// at once; the bytes belong to this read, not to the receive handler.
+QByteArray HubExchange::ReadInput() {
+  WaitScope scope(waiting_);
+  return port_.ReadAll();
+}
 
-int HubExchange::BytesWaiting() { return port_.BytesWaiting(); }
+int HubExchange::BytesWaiting() {
+  WaitScope scope(waiting_);
+  return port_.BytesWaiting();
+}
 
 int HubExchange::BlockMs(double t0, double timeout) const {
   const double left = timeout - (clock_.Now() - t0);

@@ -82,7 +82,8 @@ class HubExchange {
   // called when n or more bytes are waiting.
   int RThreshold() const { return threshold_; }
   void SetRThreshold(int n) { threshold_ = n; }
-  // True while a wait of this exchange is polling the port.
+  // True while this exchange reads or polls the port: bytes that arrive then
+  // are not handed to the receive handler.
   bool Waiting() const { return waiting_ > 0; }
 
  private:

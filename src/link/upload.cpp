@@ -120,8 +120,8 @@ UploadOutcome UploadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, c
 
   ex.SetRThreshold(0);
   ex.FlushInput();
-  box.ShowBox();
   box.SetBar(10);
+  box.ShowBox();
   ex.SendCommand(HubCommand::Upload);
   const HubExchange::CountWait w = ex.PollCount(
       kImageSize, HubExchange::Count::Exactly, kUploadTimeout,
@@ -162,8 +162,6 @@ UploadOutcome UploadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, c
     return finish(UploadOutcome::BadValues);
   }
 
-  std::array<int16_t, kLineCount> oldTypes{};
-  for (int line = 0; line < kLineCount; ++line) oldTypes[line] = st.Prog[line].InstType;
   st.StringPool = next.StringPool;
   st.PoolLen = next.PoolLen;
   st.Axes = next.Axes;
@@ -175,7 +173,9 @@ UploadOutcome UploadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, c
   // The listing is redrawn while the event loop runs; the program is already
   // whole by then.
   for (int line = 0; line < kLineCount; ++line) {
-    if (st.Prog[line].InstType != oldTypes[line]) st.View().ShowLineIcon(line, st.Prog[line].InstType);
+    // Every icon, not only those whose type changed: the limit-branch target
+    // has an icon of its own and may have moved.
+    st.View().ShowLineIcon(line, st.Prog[line].InstType);
     st.View().ShowLineText(line);
     box.SetBar(line * 190 / 199 + 10);
     yield();

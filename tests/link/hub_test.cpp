@@ -82,6 +82,13 @@ TEST(HubCheck, ReceiveEventsOnlyOutsideExchanges) {
   r.hub.Push("\x01");
   EXPECT_FALSE(r.link->Exchange().WaitAck(0.2));
   EXPECT_EQ(events, 0);
+  // The quiet check keeps receive events on, yet a byte waiting when it
+  // drops the input is its own, not the receive handler's.
+  r.hub.Push("\x01");
+  WaitUntil([&] { return !r.hub.PushPending(); });
+  QThread::msleep(20);
+  EXPECT_EQ(r.link->SilentCheckDrive(), QByteArray("\x1D\x08"));
+  EXPECT_EQ(events, 0);
   // Outside, the event loop hands them to the receive handler.
   r.hub.Push("\x01");
   QElapsedTimer t;
@@ -286,6 +293,52 @@ TEST(Transfer, ChecksumLessAMultipleOf65536IsGood) {
   EXPECT_TRUE(r.msgs.shown().empty());
 }
 
+TEST(Transfer, PoolGoesInPiecesOf32EndedByAZeroByte) {
+  // On a scripted hub that acknowledges exactly where the hub does and
+  // answers "K" with the sum of the data it took.
+  struct Case { int poolLen; QList<QByteArray> pieces; };
+  const QByteArray a32(32, 'a');
+  const Case cases[] = {
+      {0, {QByteArray(1, '\0')}},
+      {31, {QByteArray(31, 'a') + '\0'}},
+      {32, {a32, QByteArray(1, '\0')}},
+      {64, {a32, a32, QByteArray(1, '\0')}},
+  };
+  for (const Case& c : cases) {
+    test::FakeClock clock;
+    test::FakePort port(clock);
+    HubExchange ex(port, clock);
+    ScriptedMessages msgs;
+    AppState st;
+    st.messages = &msgs;
+    InitHardware(st.Axes);
+    LineCodeFns lc;
+    lc.compile = [&](AppState& s, int line) {
+      if (line == 0) s.StringPool = QByteArray(c.poolLen, 'a');
+      return QByteArray(1, static_cast<char>(kNone));
+    };
+    QList<QByteArray> writes;
+    int32_t sum = 0;
+    port.onWrite = [&](const QByteArray& w) {
+      const qsizetype n = writes.size();
+      writes << w;
+      if (w == "K") {
+        const char reply[2] = {char((sum >> 8) & 0xFF), char(sum & 0xFF)};
+        port.Arrive(0.01, QByteArray(reply, 2));
+        return;
+      }
+      if (n > 0) sum += SumStr(w);
+      const bool blockByte = n > kLineCount && n <= kLineCount + kAxisBlockSize;
+      if (!blockByte || (n - kLineCount) % 32 == 0) port.Arrive(0.01, "Y");
+    };
+    EXPECT_TRUE(DownloadProg(ex, st, lc, {}, 0)) << c.poolLen;
+    EXPECT_TRUE(msgs.shown().empty()) << c.poolLen;
+    ASSERT_GT(writes.size(), 1 + kLineCount + kAxisBlockSize) << c.poolLen;
+    EXPECT_EQ(writes.mid(1 + kLineCount + kAxisBlockSize), c.pieces + QList<QByteArray>{"K"}) << c.poolLen;
+    EXPECT_TRUE(st.StringPool.isEmpty());  // sent, so consumed
+  }
+}
+
 // ---- upload ----
 
 QByteArray ImageOf(AppState st) {
@@ -417,6 +470,25 @@ TEST(Upload, UploadButtonChecksTheHubAroundTheTransfer) {
   r.st.DownloadBusy = kTrue;
   r.link->Upload();
   EXPECT_EQ(r.hub.Commands(), QByteArray("SCCUC"));
+}
+
+TEST(Upload, EveryIconIsRedrawnUnderTheNewLimitSetting) {
+  // Only the limit-branch target differs: the lines keep their types, yet the
+  // old and the new target need their icons drawn again.
+  HubRig r;
+  test::FillEveryType(r.st, 5);
+  r.hub.SetImage(ImageOf(r.st));  // branch to line 77
+  r.st.LimitBranchLine = 12;
+  r.st.LimitBranchText = QStringLiteral("12");
+  r.view.log.clear();
+  ASSERT_EQ(UploadProg(r.link->Exchange(), r.st, StandardLineCode(), {}), UploadOutcome::Done)
+      << r.Texts().join("\n").toStdString();
+  EXPECT_EQ(r.st.LimitBranchLine, 77);
+  const qsizetype limitAt = r.view.log.indexOf("limit");
+  ASSERT_GE(limitAt, 0);
+  for (int line = 0; line < kLineCount; ++line)
+    EXPECT_GT(r.view.log.indexOf(QStringLiteral("icon %1 %2").arg(line).arg(r.st.Prog[line].InstType)), limitAt)
+        << line;
 }
 
 // ---- ports ----

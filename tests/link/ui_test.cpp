@@ -22,6 +22,15 @@ QApplication& App() {
   return *app;
 }
 
+// The bar's width at each moment a window comes up.
+struct ShowWatch : QObject {
+  QList<int> widths;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show) widths << static_cast<ProgressBox*>(o)->BarWidth();
+    return false;
+  }
+};
+
 struct Seen {
   int shownPolls = 0;
   int maxBar = 0;
@@ -39,6 +48,13 @@ TEST(ProgressWindows, FollowDownloadAndUpload) {
   EXPECT_EQ(up->objectName(), QStringLiteral("upbox"));
   EXPECT_EQ(up->windowTitle(), QStringLiteral("Upload"));
   ASSERT_NE(down->findChild<QFrame*>(QStringLiteral("slide")), nullptr);
+
+  // A window comes up with its bar empty, not as the last transfer left it.
+  ShowWatch shows;
+  down->installEventFilter(&shows);
+  up->installEventFilter(&shows);
+  down->SetBar(150);
+  up->SetBar(150);
 
   Seen seen;
   ProgressBox* watched = down;
@@ -61,6 +77,7 @@ TEST(ProgressWindows, FollowDownloadAndUpload) {
   EXPECT_EQ(seen.maxBar, 200);
   EXPECT_GE(seen.minBar, 10);
   EXPECT_FALSE(up->isVisible());
+  EXPECT_EQ(shows.widths, QList<int>({10, 10}));
 }
 
 TEST(MainWindowHooks, BoundToTheLink) {
