@@ -1,6 +1,8 @@
 // Decode of any 32-byte slot under any axis configuration and pool contents
 // must stay inside the slot and the pool, and what it writes must compile
-// again without reading outside the program.
+// again without reading outside the program. The program the runs build up
+// line by line then goes through the download checks, which must word their
+// messages without reading outside the program, the axes or the names.
 //
 // Input layout: 32 slot bytes, 1 line byte, 8 drive-model bytes, 1 firmware
 // byte, 1 hub-model byte, then the pool (any length).
@@ -8,9 +10,11 @@
 #include <cstdint>
 
 #include "linecode/checks.h"
+#include "linecode/downloadcommand.h"
 #include "linecode/linecode.h"
 #include "model/appstate.h"
 #include "model/axisconfig.h"
+#include "model/messages.h"
 
 namespace {
 
@@ -47,5 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (code.isEmpty() || code.size() > 32) __builtin_trap();
   (void)kav::ResetLoopTargetsOK(st);
   (void)kav::BranchTargetsOK(st);
+  kav::ScriptedMessages msg;
+  (void)kav::CheckProgram(st, msg);
   return 0;
 }

@@ -330,6 +330,14 @@ TEST_F(LineCodeExamples, RecordChangesMadeByCompile) {
   EXPECT_TRUE(Compile(st, -1).isEmpty());
 }
 
+TEST_F(LineCodeExamples, ChangeCurrentCutsHundredthsOfTheFloatValue) {
+  // 2.3 A is held as a float just below 2.3: its hundredths are cut, not rounded.
+  st.Prog[0].InstType = kSetCurrent;
+  st.Prog[0].Amps = 2.3f;
+  st.Prog[0].Axis = 2;
+  EXPECT_EQ(HexText(Compile(st, 0)), "13 02 1D 02");
+}
+
 // Every type, with many records of valid values, goes out and comes back.
 TEST(LineCodeRoundTrip, EveryTypeRestoresWhatItsCodeCarries) {
   std::mt19937 rng(12345);
