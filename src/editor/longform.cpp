@@ -552,7 +552,10 @@ bool LongForm::eventFilter(QObject* watched, QEvent* e) {
       if (watched == limitBranch_) emit LimitBranchGotFocus();
       break;
     case QEvent::FocusOut:
-      if (watched == limitBranch_) {
+      // A context menu over the box takes the focus only for a moment and
+      // gives it back: the box has not been left, so nothing is checked yet.
+      if (watched == limitBranch_ &&
+          static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
         state_.LimitBranchText = limitBranch_->text();
         emit LimitBranchLostFocus();
       }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -44,6 +45,20 @@ TEST_F(EditingWiringTest, LimitControlsRunTheHandlers) {
   EXPECT_EQ(form->LimitBranch().text(), QStringLiteral("2"));
   EXPECT_EQ(st.LimitBranchLine, 2);
   EXPECT_EQ(LimitTargetRow(st), 1);
+
+  // Leaving the box checks it; a context menu over it does not leave it.
+  auto focusOut = [&](Qt::FocusReason why) {
+    QFocusEvent out(QEvent::FocusOut, why);
+    QApplication::sendEvent(&form->LimitBranch(), &out);
+  };
+  form->LimitBranch().setText(QString());
+  focusOut(Qt::PopupFocusReason);
+  EXPECT_EQ(form->LimitBranch().text(), QString()) << "a paste from the menu still goes into an empty box";
+  EXPECT_EQ(st.LimitBranchLine, 2);
+  form->LimitBranch().setText(QStringLiteral("25"));
+  focusOut(Qt::TabFocusReason);
+  EXPECT_EQ(st.LimitBranchLine, 25);
+  EXPECT_EQ(LimitTargetRow(st), 24);
 
   form->LimitList().setCurrentIndex(2);
   emit form->LimitList().activated(2);
