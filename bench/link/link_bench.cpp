@@ -40,17 +40,17 @@ void BM_DownloadFullProgramPaced(benchmark::State& state) {
   const qint64 pool = copy.StringPool.size() + 1;
   const qint64 pieces = (pool + 31) / 32;
   const qint64 bytes = 1 + codes + 256 + pool + 1 + (1 + 200 + 8 + pieces) + 2;
-  double ratio = 0;
+  double wall = 0;
   for (auto _ : state) {
     QElapsedTimer t;
     t.start();
     const bool ok = r.link->DownloadProg(r.st.HubFirmware);
-    const double wall = t.nsecsElapsed() / 1e9;
+    wall += t.nsecsElapsed() / 1e9;
     if (!ok) state.SkipWithError("download failed");
-    ratio = wall / (bytes * kByteSeconds);
   }
   state.counters["wire_bytes"] = static_cast<double>(bytes);
-  state.counters["wall_over_wire"] = ratio;
+  // Over all iterations, not only the last one.
+  state.counters["wall_over_wire"] = wall / state.iterations() / (bytes * kByteSeconds);
 }
 BENCHMARK(BM_DownloadFullProgramPaced)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -73,17 +73,16 @@ void BM_UploadFullImagePaced(benchmark::State& state) {
   pool.resize(1536, '\0');
   r.hub.SetImage(img + pool);
   const qint64 bytes = 1 + 8194;
-  double ratio = 0;
+  double wall = 0;
   for (auto _ : state) {
     QElapsedTimer t;
     t.start();
     const UploadOutcome o = UploadProg(r.link->Exchange(), r.st, StandardLineCode(), {});
-    const double wall = t.nsecsElapsed() / 1e9;
+    wall += t.nsecsElapsed() / 1e9;
     if (o != UploadOutcome::Done) state.SkipWithError("upload failed");
-    ratio = wall / (bytes * kByteSeconds);
   }
   state.counters["wire_bytes"] = static_cast<double>(bytes);
-  state.counters["wall_over_wire"] = ratio;
+  state.counters["wall_over_wire"] = wall / state.iterations() / (bytes * kByteSeconds);
 }
 BENCHMARK(BM_UploadFullImagePaced)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "linecode/encoders.h"
+#include "model/lineedit.h"
 #include "model/models.h"
 #include "model/numconv.h"
 #include "model/units.h"
@@ -95,7 +96,9 @@ AxisBlock SysString(AppState& st) {
         last = (IsSet(c.UnitsSame) ? 1 : 0) | (IsSet(c.LimitsSame) ? 2 : 0) | (IsSet(c.SysFlag3) ? 4 : 0);
         break;
       case 3: last = std::clamp<int>(st.LimitListIndex, 0, 2); break;
-      case 4: last = std::clamp<int>(st.LimitBranchLine, 1, kLineCount) - 1; break;
+      // The number the limit-branch box shows, even when it has not been
+      // applied to the listing yet.
+      case 4: last = LimitBranchValue(st.LimitBranchText) - 1; break;
       default: break;
     }
     r.append(static_cast<char>(last));

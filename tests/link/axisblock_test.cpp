@@ -110,7 +110,8 @@ TEST_F(AxisBlock, NamesLimitsAndFlagsComeBack) {
   st.Axes.LimitsSame = kFalse;
   st.Axes.SysFlag3 = kTrue;
   st.LimitListIndex = 1;
-  st.LimitBranchLine = 12;
+  st.LimitBranchLine = 3;  // the box was typed in but not left yet
+  st.LimitBranchText = QStringLiteral("12");
   const QByteArray b = SysString(st);
   EXPECT_EQ(Bytes(b, 1, 11, 13), QByteArray("\x02in  Feeder  "));
   EXPECT_EQ(Bytes(b, 2, 11, 13), QByteArray("\x04metrLong axi"));
