@@ -8,8 +8,6 @@ add_library(kav_qtmessages STATIC qtmessages.cpp qtmessages.h)
 target_include_directories(kav_qtmessages PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(kav_qtmessages PUBLIC kav_model Qt6::Widgets)
 
-# The serial-port settings entry.
-
 # The listing's rules without widgets: layout, scrolling, arrows, marks.
 add_library(kav_listingrules STATIC listingrules.cpp listingrules.h)
 target_include_directories(kav_listingrules PUBLIC ${PROJECT_SOURCE_DIR}/src)
