@@ -26,7 +26,7 @@ void HubLink::StorePort() {
 
 void HubLink::BytesArrived() {
   if (exchange_.Waiting() || exchange_.RThreshold() <= 0 || !OnComm) return;
-  if (exchange_.Port().BytesWaiting() >= exchange_.RThreshold()) OnComm();
+  if (Comm1().BytesWaiting() >= exchange_.RThreshold()) OnComm();
 }
 
 QByteArray HubLink::CheckDrive() { return kav::CheckDrive(exchange_, st_); }

@@ -55,6 +55,8 @@ class HubLink : public HubServices {
   // threshold is on and that many bytes are waiting, never while an exchange
   // polls the port.
   std::function<void()> OnComm;
+  // The main window's serial port.
+  BytePort& Comm1() { return exchange_.Port(); }
   HubExchange& Exchange() { return exchange_; }
   CommPort& Comm() { return comm_; }
   LinkUi& Ui() { return ui_; }

@@ -5,9 +5,6 @@
 namespace kav {
 
 namespace {
-// ComPortSetting: application "Kavdesk", section "Startup", key "ComPort".
-const char* const kStartupGroup = "Startup";
-const char* const kComPortKey = "ComPort";
 const char* const kPortsGroup = "Ports";
 
 QString DeviceKey(int port) { return QStringLiteral("Comm%1").arg(port); }
@@ -18,13 +15,13 @@ QSettings* PortSettings::OpenDefaultStore(QObject* parent) {
 }
 
 double PortSettings::StoredPort() const {
-  const QVariant v = store_.value(QStringLiteral("%1/%2").arg(kStartupGroup, kComPortKey));
+  const QVariant v = store_.value(QLatin1String(ComPortSetting));
   if (!v.isValid()) return 1;
   return LeadingNumber(v.toString());
 }
 
 void PortSettings::StorePort(int port) {
-  store_.setValue(QStringLiteral("%1/%2").arg(kStartupGroup, kComPortKey), IntText(port));
+  store_.setValue(QLatin1String(ComPortSetting), IntText(port));
 }
 
 QString PortSettings::DeviceName(int port) const {

@@ -6,6 +6,9 @@ namespace kav {
 
 inline constexpr int kPortCount = 8;
 
+// The stored port: application "Kavdesk", section "Startup", key "ComPort".
+inline constexpr char ComPortSetting[] = "Startup/ComPort";
+
 // The settings store entries of the serial link (ComPortSetting and the
 // device names):
 //   Startup/ComPort  the port last used, "1".."8" (written when the program

@@ -293,9 +293,45 @@ TEST(Transfer, ChecksumLessAMultipleOf65536IsGood) {
   EXPECT_TRUE(r.msgs.shown().empty());
 }
 
+// A download to a hub on a scripted port that acknowledges exactly where the
+// hub does and answers "K" with the sum of the data it took, `checksumAfter`
+// seconds later. Every line is an empty line; line 0 fills the pool.
+struct ScriptedDownload {
+  test::FakeClock clock;
+  test::FakePort port{clock};
+  HubExchange ex{port, clock};
+  ScriptedMessages msgs;
+  AppState st;
+  QList<QByteArray> writes;
+  int32_t sum = 0;
+
+  ScriptedDownload(int poolLen, double checksumAfter) {
+    st.messages = &msgs;
+    InitHardware(st.Axes);
+    port.onWrite = [this, checksumAfter](const QByteArray& w) {
+      const qsizetype n = writes.size();
+      writes << w;
+      if (w == "K") {
+        const char reply[2] = {char((sum >> 8) & 0xFF), char(sum & 0xFF)};
+        port.Arrive(checksumAfter, QByteArray(reply, 2));
+        return;
+      }
+      if (n > 0) sum += SumStr(w);
+      const bool blockByte = n > kLineCount && n <= kLineCount + kAxisBlockSize;
+      if (!blockByte || (n - kLineCount) % 32 == 0) port.Arrive(0.01, "Y");
+    };
+    lc.compile = [poolLen](AppState& s, int line) {
+      if (line == 0) s.StringPool = QByteArray(poolLen, 'a');
+      return QByteArray(1, static_cast<char>(kNone));
+    };
+  }
+  bool Run() { return DownloadProg(ex, st, lc, {}, 0); }
+  QList<QByteArray> AfterBlock() const { return writes.mid(1 + kLineCount + kAxisBlockSize); }
+
+  LineCodeFns lc;
+};
+
 TEST(Transfer, PoolGoesInPiecesOf32EndedByAZeroByte) {
-  // On a scripted hub that acknowledges exactly where the hub does and
-  // answers "K" with the sum of the data it took.
   struct Case { int poolLen; QList<QByteArray> pieces; };
   const QByteArray a32(32, 'a');
   const Case cases[] = {
@@ -305,38 +341,20 @@ TEST(Transfer, PoolGoesInPiecesOf32EndedByAZeroByte) {
       {64, {a32, a32, QByteArray(1, '\0')}},
   };
   for (const Case& c : cases) {
-    test::FakeClock clock;
-    test::FakePort port(clock);
-    HubExchange ex(port, clock);
-    ScriptedMessages msgs;
-    AppState st;
-    st.messages = &msgs;
-    InitHardware(st.Axes);
-    LineCodeFns lc;
-    lc.compile = [&](AppState& s, int line) {
-      if (line == 0) s.StringPool = QByteArray(c.poolLen, 'a');
-      return QByteArray(1, static_cast<char>(kNone));
-    };
-    QList<QByteArray> writes;
-    int32_t sum = 0;
-    port.onWrite = [&](const QByteArray& w) {
-      const qsizetype n = writes.size();
-      writes << w;
-      if (w == "K") {
-        const char reply[2] = {char((sum >> 8) & 0xFF), char(sum & 0xFF)};
-        port.Arrive(0.01, QByteArray(reply, 2));
-        return;
-      }
-      if (n > 0) sum += SumStr(w);
-      const bool blockByte = n > kLineCount && n <= kLineCount + kAxisBlockSize;
-      if (!blockByte || (n - kLineCount) % 32 == 0) port.Arrive(0.01, "Y");
-    };
-    EXPECT_TRUE(DownloadProg(ex, st, lc, {}, 0)) << c.poolLen;
-    EXPECT_TRUE(msgs.shown().empty()) << c.poolLen;
-    ASSERT_GT(writes.size(), 1 + kLineCount + kAxisBlockSize) << c.poolLen;
-    EXPECT_EQ(writes.mid(1 + kLineCount + kAxisBlockSize), c.pieces + QList<QByteArray>{"K"}) << c.poolLen;
-    EXPECT_TRUE(st.StringPool.isEmpty());  // sent, so consumed
+    ScriptedDownload d(c.poolLen, 0.01);
+    EXPECT_TRUE(d.Run()) << c.poolLen;
+    EXPECT_TRUE(d.msgs.shown().empty()) << c.poolLen;
+    EXPECT_EQ(d.AfterBlock(), c.pieces + QList<QByteArray>{"K"}) << c.poolLen;
+    EXPECT_TRUE(d.st.StringPool.isEmpty());  // sent, so consumed
   }
+}
+
+TEST(Transfer, ChecksumThatArrivesInThePollPastTheTimeOutCounts) {
+  // Unlike the acknowledgements, the checksum wait looks at the byte count
+  // once more after the clock has run out.
+  ScriptedDownload d(0, 1.0005);
+  EXPECT_TRUE(d.Run());
+  EXPECT_TRUE(d.msgs.shown().empty());
 }
 
 // ---- upload ----
