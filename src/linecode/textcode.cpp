@@ -32,6 +32,7 @@ int AppendToPool(AppState& st, const QByteArray& bytes) {
   st.StringPool.append(bytes);
   st.StringPool.append(static_cast<char>(kTextTerminator));
   st.PoolLen += static_cast<int>(bytes.size()) + 1;
+  st.LastTextLen = static_cast<int>(bytes.size());
   return offset;
 }
 

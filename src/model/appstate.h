@@ -45,7 +45,8 @@ struct AppState {
 
   // Operator-panel texts of the prompt lines as the hub stores them.
   QByteArray StringPool;
-  int PoolLen = 0;
+  int PoolLen = 0;       // where the next text goes
+  int LastTextLen = 0;   // length of the text appended last
 
   std::array<QString, 51> MMIVarNames{};
   std::array<QString, 4> MMIDataKinds{};
