@@ -145,7 +145,9 @@ void ReadAxisBlock(const AxisBlock& block, AppState& st) {
     c.SprCode[i] = At(r, 2);
     c.LimitMode[i] = LimDecode(QString(QChar(At(r, 3))));
     c.DriveModel[i] = At(r, 4);
-    c.CustomSpr[i] = FromBytes2(At(r, 5), At(r, 6));
+    // A hub that never had a custom resolution holds 0 there; an unused 0
+    // would make a saved program unreadable, so the earlier value stays.
+    if (const int32_t custom = FromBytes2(At(r, 5), At(r, 6)); custom > 0) c.CustomSpr[i] = custom;
     c.StepsPerUnit[i] = FromBytes3(At(r, 8), At(r, 9), At(r, 10));
     const int n = std::min<int>(At(r, 11), kUnitNameMax);
     c.UnitName[i] = QString::fromLatin1(r.mid(12, n));

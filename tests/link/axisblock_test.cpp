@@ -190,5 +190,17 @@ TEST_F(AxisBlock, ValuesOutOfRangeAreRefused) {
   EXPECT_FALSE(AxisBlockValid(good.left(255), nullptr));
 }
 
+TEST_F(AxisBlock, UnusedCustomResolutionOfZeroKeepsTheEarlierValue) {
+  QByteArray b = SysString(st);
+  b[2 * 32 + 5] = b[2 * 32 + 6] = 0;  // axis 3 uses a table resolution
+  ASSERT_TRUE(AxisBlockValid(b, nullptr));
+  AppState back;
+  InitHardware(back.Axes);
+  back.Axes.CustomSpr[2] = 4000;
+  ReadAxisBlock(b, back);
+  EXPECT_EQ(back.Axes.CustomSpr[2], 4000);
+  EXPECT_EQ(back.Axes.CustomSpr[1], st.Axes.CustomSpr[1]);
+}
+
 }  // namespace
 }  // namespace kav
