@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   // The printed listing.
   kav::DialogPrinterFactory printers(nullptr);
   app.hooks.buttons[QString::fromLatin1(kav::kPrintButtonName)] = [&] {
-    kav::PrintCommand(app.state, app.messages, printers);
+    // The listing names the file the file dialog last picked.
+    kav::PrintCommand(app.state, app.messages, printers, files.dialog().FileName());
   };
 
   // The serial link to the hub: ports, Download and Upload.

@@ -22,6 +22,7 @@ class FileCommandsUi {
                  std::function<QString()> folder = {});
 
   FileCommands& commands() { return commands_; }
+  QtFileDialog& dialog() { return dialog_; }
   LoadingWindow& loading() { return loading_; }
 
   // Fills hooks.buttons["Load"] and ["Save"].

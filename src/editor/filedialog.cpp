@@ -32,9 +32,11 @@ QString QtFileDialog::Run(const Request& r) {
   d.setDefaultSuffix(r.defaultExt);
   d.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
   d.selectFile(QString());  // the name box starts empty
+  fileName_.clear();
   if (d.exec() != QDialog::Accepted) return {};
   const QStringList chosen = d.selectedFiles();
-  return chosen.isEmpty() ? QString() : chosen.first();
+  fileName_ = chosen.isEmpty() ? QString() : chosen.first();
+  return fileName_;
 }
 
 }  // namespace kav

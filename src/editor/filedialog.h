@@ -21,11 +21,16 @@ class QtFileDialog : public FileDialog {
   QString Run(const Request& request) override;
   // The dialog, created on first use (objectName "SaveFile").
   QFileDialog& Dialog();
+  // The name the dialog holds: the file picked the last time it was shown;
+  // empty when that showing was cancelled, and before the first showing.
+  // Clearing the program or a file that could not be read leaves it.
+  const QString& FileName() const { return fileName_; }
 
  private:
   QWidget* parent_;
   std::function<QString()> folder_;
   QPointer<QFileDialog> dialog_;
+  QString fileName_;
 };
 
 }  // namespace kav

@@ -52,25 +52,6 @@ QString PrintFailureText(PrintFailure failure) {
   return QString();
 }
 
-QString SaveFileName() {
-  const QString name = QString::fromLatin1(kSaveFileDialogName);
-  for (QWidget* w : QApplication::allWidgets()) {
-    auto* dialog = qobject_cast<QFileDialog*>(w);
-    if (!dialog || dialog->objectName() != name) continue;
-    // Each showing starts with an empty name; only a showing that ended
-    // with a file picked leaves one.
-    if (dialog->result() != QDialog::Accepted) return QString();
-    return dialog->selectedFiles().value(0);
-  }
-  return QString();
-}
-
-void PrintCommand(const AppState& state, MessageService& messages, PrinterFactory& printers) {
-  // Not state.FileName: that follows the caption, which Clear and a damaged
-  // file reset to "untitled", while the listing names the file last picked.
-  PrintCommand(state, messages, printers, SaveFileName());
-}
-
 void PrintCommand(const AppState& state, MessageService& messages, PrinterFactory& printers,
                   const QString& saveFileName) {
   PrinterChoice choice = printers.Choose();

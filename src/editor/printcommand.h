@@ -55,15 +55,6 @@ QString PrintFailureText(PrintFailure failure);
 // The object name of the main window's button that runs PrintCommand.
 inline constexpr const char* kPrintButtonName = "PrintButton";
 
-// The object name of the main window's file dialog for Open and Save.
-inline constexpr const char* kSaveFileDialogName = "SaveFile";
-
-// The name the file dialog SaveFile holds: the full path of the file picked
-// the last time it was shown for opening or saving; empty when that showing
-// was cancelled, and before the dialog is first shown. Clearing the program
-// or a file that could not be read does not change it.
-QString SaveFileName();
-
 // The PrintButton's command: asks for the printer (Cancel ends quietly),
 // yields to the event loop once, then prints the header, the hardware section
 // and every program line. A failure of the printer is reported once through
@@ -71,9 +62,8 @@ QString SaveFileName();
 //
 // saveFileName is the name the main window's file dialog (SaveFile) holds:
 // the program file last picked for opening or saving; empty prints
-// "untitled". The short form takes SaveFileName().
+// "untitled".
 void PrintCommand(const AppState& state, MessageService& messages, PrinterFactory& printers,
                   const QString& saveFileName);
-void PrintCommand(const AppState& state, MessageService& messages, PrinterFactory& printers);
 
 }  // namespace kav

@@ -198,7 +198,7 @@ TEST(PrintCommandFlow, CancelAndFailuresAreReportedAtMostOnce) {
   for (const Case& c : cases) {
     ScriptedMessages messages;
     auto factory = c.factory();
-    PrintCommand(st, messages, *factory);
+    PrintCommand(st, messages, *factory, st.FileName);
     if (c.message.isEmpty()) {
       EXPECT_TRUE(messages.shown().empty()) << c.name;
     } else {
@@ -246,7 +246,7 @@ TEST(PrintFileName, NamesTheFileLastPickedInTheFileDialog) {
     return files.Run(r);
   };
 
-  EXPECT_EQ(SaveFileName(), QString()) << "nothing picked yet";
+  EXPECT_EQ(files.FileName(), QString()) << "nothing picked yet";
   {
     QFile old(dir.filePath(QStringLiteral("old.omx")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -266,7 +266,7 @@ TEST(PrintFileName, NamesTheFileLastPickedInTheFileDialog) {
   for (const Step& s : steps) {
     answer(s.save, s.pick);
     QCoreApplication::processEvents();  // the dialog's folder view may catch up
-    EXPECT_EQ(SaveFileName().toStdString(), s.held.toStdString()) << s.what;
+    EXPECT_EQ(files.FileName().toStdString(), s.held.toStdString()) << s.what;
   }
 
   // The Print command prints that name whatever the caption shows.
@@ -275,7 +275,7 @@ TEST(PrintFileName, NamesTheFileLastPickedInTheFileDialog) {
   const QString pdf = dir.filePath(QStringLiteral("named.pdf"));
   ScriptedMessages messages;
   PdfPrinters printers(pdf);
-  PrintCommand(st, messages, printers);
+  PrintCommand(st, messages, printers, files.FileName());
   const QString text = PdfText(pdf);
   EXPECT_TRUE(text.simplified().contains(QStringLiteral("Filename: ") + steps[3].held))
       << text.left(300).toStdString();
