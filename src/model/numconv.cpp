@@ -63,22 +63,26 @@ double LeadingNumber(const QString& text) {
       ex += static_cast<char>(text[j].unicode());
       ++j;
     }
+    // Every digit of the exponent counts; leading zeros say nothing, and an
+    // exponent beyond six digits is out of range either way.
     bool expDigits = false;
-    while (j < n && text[j].unicode() >= '0' && text[j].unicode() <= '9' && ex.size() < 8) {
-      ex += static_cast<char>(text[j].unicode());
+    std::string expNum;
+    while (j < n && text[j].unicode() >= '0' && text[j].unicode() <= '9') {
+      if (!expNum.empty() || text[j] != u'0') expNum += static_cast<char>(text[j].unicode());
       expDigits = true;
       ++j;
     }
-    if (expDigits) num += ex;
+    if (expNum.size() > 6) expNum = "999999";
+    if (expDigits) num += ex + (expNum.empty() ? std::string("0") : expNum);
   }
   // strtod reads "." as the decimal point in the "C" locale, which a Qt
   // program keeps for LC_NUMERIC; parse by hand-built text to be safe.
   bool ok = false;
   double v = QString::fromLatin1(num.c_str()).toDouble(&ok);
   if (!ok) {
-    // Out of range: saturate.
-    return (!num.empty() && num[0] == '-') ? -std::numeric_limits<double>::max()
-                                           : std::numeric_limits<double>::max();
+    // Out of range: too large saturates, too small is 0.
+    if (!std::isinf(v)) return 0;
+    return v < 0 ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
   }
   if (v == 0) return 0;  // no negative zero
   return v;

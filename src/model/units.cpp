@@ -4,8 +4,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 #include "model/numconv.h"
@@ -148,7 +150,10 @@ std::optional<float> VersionNumber(const QString& text) {
 
 void Delay(double seconds) {
   if (!(seconds > 0)) return;
-  const qint64 total = static_cast<qint64>(seconds * 1000.0 + 0.5);
+  // The timer below takes whole milliseconds in an int; a longer wait is cut
+  // there rather than overflowing the conversion.
+  constexpr double kMaxMs = std::numeric_limits<int>::max();
+  const qint64 total = static_cast<qint64>(std::min(seconds * 1000.0 + 0.5, kMaxMs));
   QElapsedTimer clock;  // monotonic
   clock.start();
   if (!QCoreApplication::instance()) {

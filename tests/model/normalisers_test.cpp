@@ -92,3 +92,29 @@ TEST(SetBarLimitsTest, WhichBarsEachFormHas) {
   EXPECT_EQ(r.decelMin, 1);
   EXPECT_FALSE(SetBarLimits("FeedLength", c, 0).retSpeedMin.has_value());
 }
+
+TEST(NormalisersBrokenConfig, ZeroOrNegativeResolutionAndUnitsGiveValuesInsideTheLimits) {
+  // Such values can arrive from a file or the hub; nothing may divide by them.
+  struct K { const char* what; int sprCode; int32_t custom; int32_t perUnit; };
+  for (const K& k : {K{"unknown resolution code", 17, 8000, 20000}, K{"custom 0", 16, 0, 20000},
+                     K{"custom negative", 16, -400, 20000}, K{"0 steps per unit", 8, 8000, 0},
+                     K{"negative steps per unit", 8, 8000, -5}}) {
+    AxisConfig c = Defaults();  // units on
+    c.SprCode[0] = static_cast<int16_t>(k.sprCode);
+    c.CustomSpr[0] = k.custom;
+    c.StepsPerUnit[0] = k.perUnit;
+    const BarLimits b = SetBarLimits("FeedLength", c, 0);
+    for (const char* typed : {"0", "2.5", "1e308", "-7"}) {
+      const SpeedFix s = FixSpeed(typed, c, 0);
+      EXPECT_GE(s.revs, MinSpeed(c, 0) - 1e-6) << k.what << " " << typed;
+      EXPECT_LE(s.revs, MaxSpeed(c, 0) + 1e-6) << k.what << " " << typed;
+      EXPECT_GE(s.bar, b.speedMin) << k.what << " " << typed;
+      EXPECT_LE(s.bar, b.speedMax) << k.what << " " << typed;
+      EXPECT_FALSE(s.text.contains("nan") || s.text.contains("inf") || s.text.isEmpty()) << k.what << " " << typed;
+      const AccelDecelFix a = FixAccelDecel(typed, typed, c, 0);
+      EXPECT_GE(a.accel.value, MinAccel(c, 0)) << k.what << " " << typed;
+      EXPECT_LE(a.decel.value, 3000) << k.what << " " << typed;
+      EXPECT_FALSE(a.accel.text.contains("nan") || a.accel.text.contains("inf")) << k.what << " " << typed;
+    }
+  }
+}

@@ -28,6 +28,10 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
       {"-3", -3},        {"+4.25x", 4.25},  {".5", 0.5},    {"2.", 2},       {"1e3", 1000},
       {"1e", 1},         {"1.5E-1mm", 0.15}, {"- 2", -2},   {"-", 0},        {".", 0},
       {"0.0001", 0.0001}, {"12,5", 12},
+      // too small for a double reads as 0, not as a huge number
+      {"1e-400", 0},     {"-1e-400", 0},    {"1e-1234567890", 0},
+      // leading zeros of the exponent do not use up its digits
+      {"1e0000000003", 1000}, {"5E-00001", 0.5},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
 }
@@ -35,6 +39,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
 TEST(LeadingNumber, OverlongNumbersSaturateInsteadOfFailing) {
   EXPECT_GT(LeadingNumber(QStringLiteral("1e99999")), 1e300);
   EXPECT_LT(LeadingNumber(QStringLiteral("-1e99999")), -1e300);
+  EXPECT_GT(LeadingNumber(QStringLiteral("1e1234567890")), 1e300);
 }
 
 TEST(FormatPattern, WorkedExamples) {
