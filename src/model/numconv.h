@@ -12,7 +12,8 @@ int64_t RoundHalfEven(double v);
 
 // The leading number of a typed text: blanks are skipped, then an optional
 // sign, digits, a decimal point with digits and an exponent are read as far
-// as they go. A text without a leading number gives 0.
+// as they go. A text without a leading number gives 0; a number too large
+// for a double saturates at the largest one, a number too small reads as 0.
 double LeadingNumber(const QString& text);
 
 // Formats a value by a pattern such as "#0.000#", "#,###,###", "0.0", "####"
