@@ -29,14 +29,19 @@ QScrollBar* Bar(const QWidget& dialog, const char* name) {
 QString BoxText(const QLineEdit* box) { return box ? box->text() : QString(); }
 }  // namespace
 
+namespace {
+void Apply(AppState& st, const QString& shown, int barValue, QLineEdit* text, QScrollBar* bar) {
+  if (text) text->setText(shown);
+  SetBar(st, bar, barValue);
+}
+}  // namespace
+
 void ApplySpeedFix(AppState& st, const SpeedFix& fix, QLineEdit* text, QScrollBar* bar) {
-  if (text) text->setText(fix.text);
-  SetBar(st, bar, fix.bar);
+  Apply(st, fix.text, fix.bar, text, bar);
 }
 
 void ApplyAccelFix(AppState& st, const AccelFix& fix, QLineEdit* text, QScrollBar* bar) {
-  if (text) text->setText(fix.text);
-  SetBar(st, bar, fix.bar);
+  Apply(st, fix.text, fix.bar, text, bar);
 }
 
 void ApplyBarLimits(const BarLimits& l, QScrollBar* speed, QScrollBar* accel, QScrollBar* decel,

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
+#include "randomvalues.h"
 
 #include "linecode/codelength.h"
 #include "linecode/linecode.h"
@@ -340,15 +340,11 @@ TEST_F(LineCodeExamples, ChangeCurrentCutsHundredthsOfTheFloatValue) {
 
 // Every type, with many records of valid values, goes out and comes back.
 TEST(LineCodeRoundTrip, EveryTypeRestoresWhatItsCodeCarries) {
-  std::mt19937 rng(12345);
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  auto flag = [&] { return ToFlag(pick(0, 1) == 1); };
-  auto speed = [&] { return pick(1, 4000) / 40.0f; };
-  auto text = [&](int maxLen) {
-    QString s;
-    for (int i = pick(0, maxLen); i > 0; --i) s += QChar(pick(32, 254));
-    return s;
-  };
+  test::RandomValues r(12345);
+  auto pick = [&](int lo, int hi) { return r.pick(lo, hi); };
+  auto flag = [&] { return r.flag(); };
+  auto speed = [&] { return r.speed(); };
+  auto text = [&](int maxLen) { return r.text(maxLen); };
   AppState st;
   ResetState(st);
   for (int a = 0; a < 8; ++a) st.Axes.DriveModel[a] = std::array<int16_t, 8>{8, 17, 30, 11, 44, 12, 9, 26}[a];

@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
-#include <random>
+#include "randomvalues.h"
 
 #include "hubsim.h"
 #include "link/hublink.h"
@@ -58,15 +58,11 @@ struct HubRig {
 // kind included) holding values the line code carries unchanged, and a
 // drive configuration unlike the defaults.
 inline void FillEveryType(AppState& st, unsigned seed) {
-  std::mt19937 rng(seed);
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  auto flag = [&] { return ToFlag(pick(0, 1) == 1); };
-  auto speed = [&] { return pick(1, 4000) / 40.0f; };
-  auto text = [&](int maxLen) {
-    QString s;
-    for (int i = pick(0, maxLen); i > 0; --i) s += QChar(pick(32, 254));
-    return s;
-  };
+  test::RandomValues r(seed);
+  auto pick = [&](int lo, int hi) { return r.pick(lo, hi); };
+  auto flag = [&] { return r.flag(); };
+  auto speed = [&] { return r.speed(); };
+  auto text = [&](int maxLen) { return r.text(maxLen); };
   const int16_t models[8] = {8, 17, 30, 11, 44, 12, 26, 10};
   for (int a = 0; a < 8; ++a) {
     st.Axes.DriveModel[a] = models[a];
