@@ -1,72 +1,22 @@
 #include "editor/instdialog.h"
 
-#include <QBoxLayout>
-#include <QPushButton>
-#include <QShowEvent>
-#include <algorithm>
 
 namespace kav {
 
-InstDialog::InstDialog(AppState& st, const QString& name, QWidget* parent)
-    : QDialog(parent), st_(st) {
-  setObjectName(name);
-  setModal(true);
-  if (const InstDialogInfo* info = InstDialogByName(name)) {
-    setWindowTitle(info->caption);
-    helpDoc_ = info->helpDoc;
-  }
+InstDialogRegistry::InstDialogRegistry(AppState& st, HelpFunction help, QWidget* parent)
+    : st_(st), help_(std::move(help)), parent_(parent) {}
+
+InstDialogRegistry::~InstDialogRegistry() {
+  for (auto& [name, dlg] : dialogs_) delete dlg.data();
 }
-
-ProgLine& InstDialog::CurRecord() {
-  const int line = std::clamp<int>(st_.CurLine, 0, kLineCount - 1);
-  return st_.Prog[line];
-}
-
-void InstDialog::ShowModal() { exec(); }
-
-void InstDialog::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) ReadLine(CurRecord());
-  QDialog::showEvent(event);
-}
-
-void InstDialog::OkClicked() {
-  if (!CheckValues()) return;
-  ProgLine& rec = CurRecord();
-  WriteLine(rec);
-  st_.View().ShowLineIcon(std::clamp<int>(st_.CurLine, 0, kLineCount - 1), rec.InstType);
-  st_.ProgChanged = kTrue;
-  done(QDialog::Accepted);
-}
-
-void InstDialog::CancelClicked() { done(QDialog::Rejected); }
-
-void InstDialog::HelpClicked() {
-  if (help_ && !helpDoc_.isEmpty()) help_(helpDoc_);
-}
-
-void InstDialog::AddStandardButtons(QBoxLayout* layout) {
-  auto add = [&](const QString& objectName, const QString& caption, void (InstDialog::*slot)()) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, slot);
-    layout->addWidget(b);
-    return b;
-  };
-  add(QStringLiteral("OKButton"), QStringLiteral("OK"), &InstDialog::OkClicked)->setDefault(true);
-  add(QStringLiteral("CancelButton"), QStringLiteral("Cancel"), &InstDialog::CancelClicked);
-  add(QStringLiteral("HelpButton"), QStringLiteral("Help"), &InstDialog::HelpClicked);
-}
-
-InstDialogRegistry::InstDialogRegistry(AppState& st, HelpFunction help)
-    : st_(st), help_(std::move(help)) {}
-
-InstDialogRegistry::~InstDialogRegistry() = default;
 
 bool InstDialogRegistry::Register(const QString& name, InstDialogFactory factory) {
   if (!InstDialogByName(name) || !factory) return false;
   factories_[name] = std::move(factory);
-  dialogs_.erase(name);
+  if (auto made = dialogs_.find(name); made != dialogs_.end()) {
+    delete made->second.data();
+    dialogs_.erase(made);
+  }
   return true;
 }
 
@@ -79,14 +29,14 @@ bool InstDialogRegistry::HasType(int type) const {
 
 InstDialog* InstDialogRegistry::Dialog(const QString& name) {
   auto made = dialogs_.find(name);
-  if (made != dialogs_.end()) return made->second.get();
+  if (made != dialogs_.end() && made->second) return made->second.data();
   auto f = factories_.find(name);
   if (f == factories_.end()) return nullptr;
-  std::unique_ptr<InstDialog> dlg = f->second(st_);
+  std::unique_ptr<InstDialog> dlg = f->second(st_, parent_);
   if (!dlg) return nullptr;
   dlg->SetHelpFunction(help_);
   InstDialog* raw = dlg.get();
-  dialogs_[name] = std::move(dlg);
+  dialogs_[name] = dlg.release();
   return raw;
 }
 

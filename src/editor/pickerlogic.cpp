@@ -1,6 +1,6 @@
 #include "editor/pickerlogic.h"
 
-#include "editor/instdialogtable.h"
+#include "dialogs/common/instdialogtable.h"
 #include "model/lineclass.h"
 #include "model/lineedit.h"
 #include "model/messages.h"

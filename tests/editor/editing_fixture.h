@@ -68,16 +68,14 @@ class TestDialog : public InstDialog {
   QLineEdit* value = nullptr;
 
  protected:
-  void ReadLine(const ProgLine& line) override {
+  void Activate(ProgLine& line) override {
     ++reads;
     readType = line.InstType;
     value->setText(QString::number(line.Duration));
   }
   bool CheckValues() override { return valid; }
-  void WriteLine(ProgLine& line) override {
-    line.InstType = static_cast<int16_t>(writesType_);
-    line.Duration = value->text().toInt();
-  }
+  int16_t TypeToWrite() override { return static_cast<int16_t>(writesType_); }
+  void StoreValues(ProgLine& line) override { line.Duration = value->text().toInt(); }
 
  private:
   int writesType_;
@@ -115,7 +113,7 @@ class EditingFixture : public ::testing::Test {
   // Registers the test dialog under a dialog name; it writes `writesType`.
   TestDialog*& Register(const QString& name, int writesType) {
     TestDialog*& slot = made[name];
-    dialogs.Register(name, [this, name, writesType](AppState& s) {
+    dialogs.Register(name, [this, name, writesType](AppState& s, QWidget*) {
       ++created[name];
       auto d = std::make_unique<TestDialog>(s, name, writesType);
       made[name] = d.get();

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "editing_fixture.h"
-#include "editor/instdialogtable.h"
+#include "dialogs/common/instdialogtable.h"
 #include "editor/mainhooks.h"
 #include "editor/pickerlogic.h"
 
@@ -350,7 +350,7 @@ TEST(InstDialogRegistry, CreatesKnownDialogsOnceAndNamesThem) {
   AppState st;
   InstDialogRegistry reg(st);
   int made = 0;
-  auto factory = [&made](AppState& s) {
+  auto factory = [&made](AppState& s, QWidget*) {
     ++made;
     return std::make_unique<TestDialog>(s, QStringLiteral("FeedLength"), kFeedLength);
   };

@@ -1,4 +1,4 @@
-#include "editor/instdialogtable.h"
+#include "dialogs/common/instdialogtable.h"
 
 #include <algorithm>
 

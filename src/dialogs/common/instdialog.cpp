@@ -1,0 +1,131 @@
+#include "dialogs/common/instdialog.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "model/messages.h"
+
+namespace kav {
+
+InstDialog::InstDialog(AppState& st, const QString& name, QWidget* parent)
+    : QDialog(parent), st_(st) {
+  setObjectName(name);
+  setModal(true);
+  if (const InstDialogInfo* info = InstDialogByName(name)) {
+    setWindowTitle(info->caption);
+    helpDoc_ = info->helpDoc;
+  }
+}
+
+int InstDialog::CurRow() const { return std::clamp<int>(st_.CurLine, 0, kLineCount - 1); }
+
+ProgLine& InstDialog::CurRecord() { return st_.Prog[CurRow()]; }
+
+void InstDialog::ShowModal() { exec(); }
+
+void InstDialog::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) Activate(CurRecord());
+  QDialog::showEvent(event);
+}
+
+void InstDialog::keyPressEvent(QKeyEvent* event) {
+  // Esc does nothing in an instruction dialog.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && enter_ == EnterPolicy::None) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool InstDialog::ShowVerdict(const Verdict& v) {
+  if (!v.message.text.isEmpty() && st_.messages) st_.messages->Show(v.message);
+  if (!v.ok && !v.focus.isEmpty()) {
+    if (auto* w = findChild<QWidget*>(v.focus)) w->setFocus();
+  }
+  return v.ok;
+}
+
+void InstDialog::OkClicked() {
+  ProgLine& rec = CurRecord();
+  for (OkStep step : okSteps_) {
+    switch (step) {
+      case OkStep::Check:
+        if (!CheckValues()) return;
+        break;
+      case OkStep::CleanUp:
+        CleanUpValues();
+        break;
+      case OkStep::WriteType:
+        rec.InstType = TypeToWrite();
+        break;
+      case OkStep::ShowIcon:
+        st_.View().ShowLineIcon(CurRow(), rec.InstType);
+        break;
+      case OkStep::Store:
+        StoreValues(rec);
+        break;
+      case OkStep::SetChanged:
+        st_.ProgChanged = kTrue;
+        break;
+      case OkStep::Hide:
+        done(QDialog::Accepted);
+        break;
+    }
+  }
+}
+
+void InstDialog::CancelClicked() { done(QDialog::Rejected); }
+
+void InstDialog::HelpClicked() {
+  if (help_ && !helpDoc_.isEmpty()) help_(helpDoc_);
+}
+
+void InstDialog::AddStandardButtons(QBoxLayout* layout) {
+  auto add = [&](const QString& objectName, const QString& caption, void (InstDialog::*slot)()) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, slot);
+    layout->addWidget(b);
+    return b;
+  };
+  okButton_ = add(QStringLiteral("OKButton"), QStringLiteral("OK"), &InstDialog::OkClicked);
+  okButton_->setDefault(enter_ == EnterPolicy::Ok);
+  add(QStringLiteral("CancelButton"), QStringLiteral("Cancel"), &InstDialog::CancelClicked);
+  add(QStringLiteral("HelpButton"), QStringLiteral("Help"), &InstDialog::HelpClicked);
+}
+
+QPushButton* InstDialog::UseInvisibleDefault(std::function<void()> onEnter) {
+  enter_ = EnterPolicy::Invisible;
+  if (okButton_) okButton_->setDefault(false);
+  if (!invisible_) {
+    // Shown, so Qt lets it be the default button, but placed outside the
+    // window's visible area and never in a layout.
+    invisible_ = new QPushButton(this);
+    invisible_->setObjectName(QStringLiteral("invisible"));
+    invisible_->setAutoDefault(false);
+    invisible_->setFocusPolicy(Qt::NoFocus);
+    invisible_->setGeometry(-200, -200, 10, 10);
+  }
+  invisible_->disconnect();
+  connect(invisible_, &QPushButton::clicked, this, [fn = std::move(onEnter)] {
+    if (fn) fn();
+  });
+  invisible_->setDefault(true);
+  return invisible_;
+}
+
+void InstDialog::NoDefaultButton() {
+  enter_ = EnterPolicy::None;
+  if (okButton_) okButton_->setDefault(false);
+  if (invisible_) invisible_->setDefault(false);
+}
+
+}  // namespace kav
