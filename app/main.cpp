@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "dialogs/registerdialogs.h"
 #include "editor/appwiring.h"
 #include "editor/filecommandsui.h"
 #include "editor/help.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
 
   // Editing: the instruction picker, the line dialogs, insert, delete, copy.
   kav::EditingSetup editing(app.state, [&help](const QString& doc) { help.ShowHelpPage(doc); });
+  kav::RegisterInstDialogs(editing.Dialogs());
   editing.InstallHooks(app.hooks, [&app] { return app.mainWindow.get(); });
 
   // Program files: Open and Save.
