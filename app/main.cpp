@@ -1,11 +1,11 @@
 #include <QApplication>
 
 #include "dialogs/registerdialogs.h"
-#include "editor/appwiring.h"
-#include "editor/filecommandsui.h"
-#include "editor/help.h"
-#include "editor/pickerwiring.h"
-#include "editor/printcommand.h"
+#include "editor/mainwindow/application.h"
+#include "files/ui/filecommandsui.h"
+#include "editor/help/helpservice.h"
+#include "editor/editing/editingsetup.h"
+#include "editor/print/printcommand.h"
 #include "link/ui/programlink.h"
 
 int main(int argc, char** argv) {
