@@ -6,12 +6,11 @@
 
 #include "model/axisconfig.h"
 #include "model/flags.h"
+#include "model/messages.h"
 #include "model/progline.h"
 #include "model/views.h"
 
 namespace kav {
-
-class MessageService;
 
 inline constexpr int kStringPoolMax = 1536;
 
@@ -62,9 +61,13 @@ struct AppState {
   QString FileName;             // program file shown in the caption; empty: "untitled"
 
   ListingView* view = &NullView();
-  MessageService* messages = nullptr;
+  // The program's message service, set once where the program is put
+  // together (tests set a ScriptedMessages). Read it through Messages().
+  MessageService* messages = &NoMessages();
 
   ListingView& View() const { return *view; }
+  // Never missing: without a service the messages answer as if dismissed.
+  MessageService& Messages() const { return messages ? *messages : NoMessages(); }
 };
 
 // Fills MMIVarNames and MMIDataKinds.

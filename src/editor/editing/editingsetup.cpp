@@ -10,10 +10,10 @@
 
 namespace kav {
 
-EditingSetup::EditingSetup(AppState& st, HelpFunction help)
+EditingSetup::EditingSetup(AppState& st, HelpFunction help, QWidget* parent)
     : st_(st),
-      dialogs_(st, std::move(help)),
-      picker_(st, dialogs_),
+      dialogs_(st, std::move(help), parent),
+      picker_(st, dialogs_, parent),
       flow_(st, dialogs_, picker_,
             RowMarks{[this](int line, int type) {
                        if (LongForm* w = window_ ? window_() : nullptr) w->ShowPressedIcon(line, type);

@@ -13,12 +13,12 @@ class LongForm;
 struct MainWindowHooks;
 
 // The editing parts of the running program: the instruction dialogs, the
-// picker and the edit flow, wired to the main window. Create it before the
-// main window, fill the hooks with InstallHooks, and once the window exists
-// connect its limit controls.
+// picker and the edit flow, wired to the main window. The picker and the
+// dialogs open over `parent` (the main window). Fill the window's hooks with
+// InstallHooks and connect its limit controls.
 class EditingSetup {
  public:
-  EditingSetup(AppState& st, HelpFunction help);
+  EditingSetup(AppState& st, HelpFunction help, QWidget* parent = nullptr);
 
   // The later instruction dialogs register here.
   InstDialogRegistry& Dialogs() { return dialogs_; }

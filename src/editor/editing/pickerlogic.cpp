@@ -25,11 +25,9 @@ PickerButton Act(const char* name, const char* caption, const char* tip, PickAct
           QString(), -1};
 }
 
-// A question with OK and Cancel; without a message service nothing is
-// confirmed.
+// A question with OK and Cancel.
 bool Confirm(AppState& st, const QString& text, const QString& title, MsgIcon icon) {
-  if (!st.messages) return false;
-  return st.messages->Show(text, title, MsgButtons::OkCancel, icon) == MsgResult::Ok;
+  return st.Messages().Show(text, title, MsgButtons::OkCancel, icon) == MsgResult::Ok;
 }
 
 }  // namespace

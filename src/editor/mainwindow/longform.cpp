@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "editor/mainwindow/aboutform.h"
@@ -46,10 +47,10 @@ class KeepDisabled {
   QPointer<QWidget> w_;
 };
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+QPushButton* MakeButton(QWidget* parent, QLatin1StringView name, const QString& caption,
                         const QString& tip, QRect geometry) {
   auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
+  b->setObjectName(name);
   if (!tip.isEmpty()) b->setToolTip(tip);
   b->setGeometry(geometry);
   return b;
@@ -76,8 +77,7 @@ QPixmap CounterPicture() {
 
 }  // namespace
 
-LongForm::LongForm(AppState& state, MessageService& messages, MainWindowHooks hooks, QWidget* parent)
-    : QMainWindow(parent), state_(state), messages_(messages), hooks_(std::move(hooks)) {
+LongForm::LongForm(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName(QStringLiteral("LongForm"));
   QFont f(QStringLiteral("DejaVu Sans"));
   f.setPixelSize(11);
@@ -85,9 +85,25 @@ LongForm::LongForm(AppState& state, MessageService& messages, MainWindowHooks ho
   resize(kDesignClientWidth, kDesignClientHeight);
   BuildControls();
   state_.view = this;
-  if (!state_.messages) state_.messages = &messages_;
-  qApp->installEventFilter(this);
+}
+
+LongForm::LongForm(AppState& state, MainWindowHooks hooks, QWidget* parent) : LongForm(state, parent) {
+  Start(std::move(hooks));
+}
+
+void LongForm::Start(MainWindowHooks hooks) {
+  hooks_ = std::move(hooks);
+  BindHooks();
   Startup();
+}
+
+void LongForm::BindHooks() {
+  for (QPushButton* b : hookButtons_) WireButton(b);
+  for (QRadioButton* r : optCom_) r->setEnabled(static_cast<bool>(hooks_.selectPort));
+  changeRes_->setEnabled(static_cast<bool>(hooks_.openDriveWindow));
+  for (QLabel* l : driveDesc_) {
+    if (hooks_.openDriveWindow) l->setCursor(Qt::PointingHandCursor);
+  }
 }
 
 LongForm::~LongForm() {
@@ -131,7 +147,7 @@ void LongForm::BuildListingArea(QWidget* c) {
                        QRect(168, 12, 100, 16));
   lblLine_->setFont(bold);
   lblDesc_->setFont(bold);
-  btnClear_ = MakeButton(header_, "BtnClear", QStringLiteral("Clear"),
+  btnClear_ = MakeButton(header_, QLatin1StringView("BtnClear"), QStringLiteral("Clear"),
                          QStringLiteral("Delete entire program"), QRect(284, 6, 64, 26));
   connect(btnClear_, &QPushButton::clicked, this, &LongForm::ClearClicked);
 
@@ -163,28 +179,28 @@ void LongForm::BuildLeftColumn(QWidget* c) {
   connect(logo_, &QToolButton::clicked, this, &LongForm::ShowAbout);
 
   struct B {
-    const char* name;
+    QLatin1StringView name;
     const char* caption;
     const char* tip;
     int col, row;
   };
   const B buttons[] = {
-      {"Load", "Open", "Get a program from disk", 0, 0},
-      {"Save", "Save", "Save program to disk", 1, 0},
-      {"PrintButton", "Print", "Print your program", 2, 0},
-      {"Download", "Download", "Download program to hub", 0, 1},
-      {"Upload", "Upload", "Upload program from hub", 1, 1},
-      {"execbutton", "Execute", "Run program", 2, 1},
-      {"Help", "Help", "", 0, 2},
-      {"Quit", "Quit", "", 2, 2},
+      {kLoadButton, "Open", "Get a program from disk", 0, 0},
+      {kSaveButton, "Save", "Save program to disk", 1, 0},
+      {kPrintButton, "Print", "Print your program", 2, 0},
+      {kDownloadButton, "Download", "Download program to hub", 0, 1},
+      {kUploadButton, "Upload", "Upload program from hub", 1, 1},
+      {kExecuteButton, "Execute", "Run program", 2, 1},
+      {kHelpButton, "Help", "", 0, 2},
+      {kQuitButton, "Quit", "", 2, 2},
   };
   for (const B& b : buttons) {
     auto* btn = MakeButton(c, b.name, QString::fromLatin1(b.caption), QString::fromLatin1(b.tip),
                            QRect(8 + b.col * 85, 62 + b.row * 30, 80, 27));
-    if (QLatin1String(b.name) == QLatin1String("Quit"))
+    if (b.name == kQuitButton)
       connect(btn, &QPushButton::clicked, this, &LongForm::QuitClicked);
     else
-      WireButton(btn);
+      hookButtons_.push_back(btn);  // bound to its hook when the window starts
   }
 
   frame2_ = new QGroupBox(QStringLiteral("Port"), c);
@@ -201,7 +217,6 @@ void LongForm::BuildLeftColumn(QWidget* c) {
     r->setFont(small);
     r->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
     r->setGeometry(4 + (k % 4) * 61, 18 + (k / 4) * 20, 61, 18);
-    r->setEnabled(static_cast<bool>(hooks_.selectPort));
     connect(r, &QRadioButton::clicked, this, [this, k] {
       if (hooks_.selectPort) hooks_.selectPort(k);
       ShowPortSelection();
@@ -228,17 +243,15 @@ void LongForm::BuildLeftColumn(QWidget* c) {
   QFont bold = font();
   bold.setBold(true);
   drives->setFont(bold);
-  auto* change = MakeButton(c, "ChangeRes", QStringLiteral("Change"),
-                            QStringLiteral("Change Drive Settings"), QRect(188, 250, 70, 24));
-  change->setEnabled(static_cast<bool>(hooks_.openDriveWindow));
-  connect(change, &QPushButton::clicked, this, &LongForm::ChangeResClicked);
+  changeRes_ = MakeButton(c, kChangeResButton, QStringLiteral("Change"),
+                          QStringLiteral("Change Drive Settings"), QRect(188, 250, 70, 24));
+  connect(changeRes_, &QPushButton::clicked, this, &LongForm::ChangeResClicked);
   for (int k = 0; k < 8; ++k) {
     driveNum_[k] = MakeLabel(c, QStringLiteral("LblDrive(%1)").arg(k), QString::number(k + 1),
                              QRect(8, 276 + 16 * k, 16, 16));
     driveNum_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     driveDesc_[k] = MakeLabel(c, QStringLiteral("LblDriveDesc(%1)").arg(k), QString(),
                               QRect(30, 276 + 16 * k, 228, 16));
-    if (hooks_.openDriveWindow) driveDesc_[k]->setCursor(Qt::PointingHandCursor);
     driveDesc_[k]->installEventFilter(this);
   }
 
@@ -261,6 +274,18 @@ void LongForm::BuildLeftColumn(QWidget* c) {
   limitBranch_->installEventFilter(this);
   connect(limitBranch_, &QLineEdit::textEdited, this,
           [this](const QString& text) { state_.LimitBranchText = text; });
+
+  // Ctrl+T (Shift may be down too) while this window is active: the drive
+  // terminal, on hub firmware that has one.
+  auto* terminal = new QShortcut(this);
+  terminal->setObjectName(QStringLiteral("TerminalShortcut"));
+  terminal->setKeys({QKeySequence(Qt::CTRL | Qt::Key_T), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)});
+  terminal->setContext(Qt::WindowShortcut);
+  connect(terminal, &QShortcut::activated, this, &LongForm::TerminalKeyPressed);
+}
+
+void LongForm::TerminalKeyPressed() {
+  if (hooks_.openTerminal && TerminalAllowed(driveVersion_->text())) hooks_.openTerminal();
 }
 
 void LongForm::WireButton(QPushButton* b) {
@@ -270,10 +295,10 @@ void LongForm::WireButton(QPushButton* b) {
     b->setEnabled(false);  // its window is not part of the program yet
     return;
   }
-  const bool locksLogo = name == QLatin1String("Load") || name == QLatin1String("Save");
+  const bool locksLogo = name == kLoadButton || name == kSaveButton;
   // A transfer yields to the event loop while it runs: the window stays
   // disabled meanwhile, so the program cannot change under it.
-  const bool transfer = name == QLatin1String("Download") || name == QLatin1String("Upload");
+  const bool transfer = name == kDownloadButton || name == kUploadButton;
   connect(b, &QPushButton::clicked, this, [this, name, locksLogo, transfer] {
     if (IsSet(state_.DownloadBusy)) return;
     auto hook = hooks_.buttons[name];
@@ -467,7 +492,7 @@ void LongForm::ShowAbout() {
 }
 
 void LongForm::ClearClicked() {
-  if (messages_.Show(kClearText, kClearTitle, MsgButtons::OkCancel, MsgIcon::None) != MsgResult::Ok)
+  if (state_.Messages().Show(kClearText, kClearTitle, MsgButtons::OkCancel, MsgIcon::None) != MsgResult::Ok)
     return;
   InitProg(state_);
   for (int line = 0; line < kLineCount; ++line) {
@@ -504,7 +529,7 @@ void LongForm::EndProgram() {
 
 void LongForm::QuitClicked() {
   if (IsSet(state_.ProgChanged) &&
-      messages_.Show(kQuitText, kQuitTitle, MsgButtons::OkCancel, MsgIcon::Question) != MsgResult::Ok)
+      state_.Messages().Show(kQuitText, kQuitTitle, MsgButtons::OkCancel, MsgIcon::Question) != MsgResult::Ok)
     return;
   StorePort();
   EndProgram();
@@ -525,7 +550,7 @@ void LongForm::closeEvent(QCloseEvent* e) {
   const bool portOpen = !hooks_.portNumber || hooks_.portNumber() > 0;
   if (hooks_.sendHubCommand && portOpen) hooks_.sendHubCommand(QByteArrayLiteral("I"));
   if (IsSet(state_.ProgChanged) &&
-      messages_.Show(kQuitText, kQuitTitle, MsgButtons::OkCancel, MsgIcon::Question) != MsgResult::Ok) {
+      state_.Messages().Show(kQuitText, kQuitTitle, MsgButtons::OkCancel, MsgIcon::Question) != MsgResult::Ok) {
     e->ignore();
     return;
   }
@@ -536,18 +561,6 @@ void LongForm::closeEvent(QCloseEvent* e) {
 
 bool LongForm::eventFilter(QObject* watched, QEvent* e) {
   switch (e->type()) {
-    case QEvent::KeyPress: {
-      auto* w = qobject_cast<QWidget*>(watched);
-      if (!w || w->window() != this) break;
-      auto* k = static_cast<QKeyEvent*>(e);
-      const auto mods = k->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-      if (k->key() == Qt::Key_T && mods == Qt::ControlModifier && hooks_.openTerminal &&
-          TerminalAllowed(driveVersion_->text())) {
-        hooks_.openTerminal();
-        return true;
-      }
-      break;
-    }
     case QEvent::FocusIn:
       if (watched == limitBranch_) emit LimitBranchGotFocus();
       break;

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <vector>
 
 #include "editor/mainwindow/aboutform.h"
 #include "editor/listing/listingrules.h"
@@ -23,18 +24,26 @@ class QToolButton;
 
 namespace kav {
 
-
-
 // The main window: the program listing, the buttons, the port choice, the
 // hub model with its firmware, the drive labels and the limit setting. It is
 // the program's ListingView: the model and the other windows redraw the
-// listing through it.
+// listing through it. Its messages go through state.Messages().
+//
+// The window is made in two steps so that the other parts of the program can
+// be made with it as their parent: the constructor builds the controls, and
+// Start binds the hooks to them and runs the start-up (which calls startComm
+// and resetLinkState).
 class LongForm : public QMainWindow, public ListingView {
   Q_OBJECT
  public:
-  LongForm(AppState& state, MessageService& messages, MainWindowHooks hooks,
-           QWidget* parent = nullptr);
+  explicit LongForm(AppState& state, QWidget* parent = nullptr);
+  // Builds the controls and starts at once.
+  LongForm(AppState& state, MainWindowHooks hooks, QWidget* parent = nullptr);
   ~LongForm() override;
+
+  // Binds the hooks to the buttons, ports and drive labels (a button whose
+  // hook is missing stays disabled), then runs the start-up. Call it once.
+  void Start(MainWindowHooks hooks);
 
   // ---- ListingView ----
   void ShowLineText(int line) override;
@@ -95,6 +104,8 @@ class LongForm : public QMainWindow, public ListingView {
   void ClearClicked();
   void QuitClicked();
   void ChangeResClicked();
+  // Ctrl+T: the drive terminal, when the hub firmware shown allows it.
+  void TerminalKeyPressed();
 
   inline static const int kNominalFramePixels = 26;
 
@@ -114,6 +125,7 @@ class LongForm : public QMainWindow, public ListingView {
   void BuildControls();
   void BuildLeftColumn(QWidget* c);
   void BuildListingArea(QWidget* c);
+  void BindHooks();
   void Startup();
   void ApplyLimitControls(bool runClick);
   void StorePort();
@@ -124,7 +136,6 @@ class LongForm : public QMainWindow, public ListingView {
   void ApplyWindowSize();
 
   AppState& state_;
-  MessageService& messages_;
   MainWindowHooks hooks_;
   VerticalFit fit_;
   QString saveFileFolder_;
@@ -145,6 +156,8 @@ class LongForm : public QMainWindow, public ListingView {
   QComboBox* limitList_ = nullptr;
   QLineEdit* limitBranch_ = nullptr;
   QToolButton* logo_ = nullptr;
+  QPushButton* changeRes_ = nullptr;
+  std::vector<QPushButton*> hookButtons_;  // the buttons that run a hook
   QGroupBox* frame2_ = nullptr;
   std::array<QRadioButton*, 8> optCom_{};
   std::array<QLabel*, 8> driveNum_{};

@@ -1,13 +1,27 @@
 #pragma once
 #include <QByteArray>
+#include <QLatin1StringView>
 #include <QString>
 #include <functional>
 #include <map>
 
 namespace kav {
 
-// What the main window calls in the other parts of the program. The program
-// fills these in app/main.cpp; tests fill what they need. A button whose
+// The main window's buttons by object name. A button runs the hook bound
+// under its name in MainWindowHooks::buttons.
+inline constexpr QLatin1StringView kLoadButton("Load");
+inline constexpr QLatin1StringView kSaveButton("Save");
+inline constexpr QLatin1StringView kPrintButton("PrintButton");
+inline constexpr QLatin1StringView kDownloadButton("Download");
+inline constexpr QLatin1StringView kUploadButton("Upload");
+inline constexpr QLatin1StringView kExecuteButton("execbutton");
+inline constexpr QLatin1StringView kHelpButton("Help");
+// Buttons the window handles itself.
+inline constexpr QLatin1StringView kQuitButton("Quit");
+inline constexpr QLatin1StringView kChangeResButton("ChangeRes");
+
+// What the main window calls in the other parts of the program. The
+// application object fills these; tests fill what they need. A button whose
 // handler is missing stays disabled.
 struct MainWindowHooks {
   // Start-up: open the serial port (tries the stored port, then 1..8).
@@ -34,8 +48,8 @@ struct MainWindowHooks {
   // Ends the program at once, after the port has been stored. When missing,
   // the window closes every window and leaves the event loop.
   std::function<void()> endProgram;
-  // Buttons by object name: "Load", "Save", "PrintButton", "Download",
-  // "Upload", "execbutton", "Help".
+  // Buttons by object name: kLoadButton, kSaveButton, kPrintButton,
+  // kDownloadButton, kUploadButton, kExecuteButton, kHelpButton.
   std::map<QString, std::function<void()>> buttons;
 };
 

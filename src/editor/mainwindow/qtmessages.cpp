@@ -39,12 +39,7 @@ MsgResult QtMessages::ResultOf(QMessageBox::StandardButton pressed, MsgButtons b
     case QMessageBox::Ignore: return MsgResult::Ignore;
     default: break;
   }
-  switch (b) {
-    case MsgButtons::Ok: return MsgResult::Ok;
-    case MsgButtons::YesNo: return MsgResult::No;
-    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
-    default: return MsgResult::Cancel;
-  }
+  return ClosedBoxAnswer(b);
 }
 
 MsgResult QtMessages::Show(const Message& msg) {

@@ -52,9 +52,6 @@ inline constexpr const char* kNoPrinterText =
 // The text of a printing failure, empty for PrintFailure::None.
 QString PrintFailureText(PrintFailure failure);
 
-// The object name of the main window's button that runs PrintCommand.
-inline constexpr const char* kPrintButtonName = "PrintButton";
-
 // The PrintButton's command: asks for the printer (Cancel ends quietly),
 // yields to the event loop once, then prints the header, the hardware section
 // and every program line. A failure of the printer is reported once through

@@ -13,19 +13,19 @@ namespace kav {
 
 struct MainWindowHooks;
 
-// The Open and Save commands with their Qt file dialog and Loading window,
-// ready for the main window's Load and Save buttons.
+// The Open and Save commands with their Qt file dialog and Loading window
+// (both over the main window), ready for the main window's Load and Save
+// buttons. Messages go through st.Messages().
 class FileCommandsUi {
  public:
   // folder: the folder the file dialog starts in.
-  FileCommandsUi(AppState& st, MessageService& messages, QWidget* mainWindow,
-                 std::function<QString()> folder = {});
+  FileCommandsUi(AppState& st, QWidget* mainWindow, std::function<QString()> folder = {});
 
   FileCommands& commands() { return commands_; }
   QtFileDialog& dialog() { return dialog_; }
   LoadingWindow& loading() { return loading_; }
 
-  // Fills hooks.buttons["Load"] and ["Save"].
+  // Binds the Load and Save buttons.
   void Install(MainWindowHooks& hooks);
 
  private:

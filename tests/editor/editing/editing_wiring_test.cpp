@@ -21,7 +21,8 @@ class EditingWiringTest : public ::testing::Test {
  protected:
   EditingWiringTest() : setup(st, [this](const QString& doc) { help << doc; }) {
     setup.InstallHooks(hooks, [this] { return form.get(); });
-    form = std::make_unique<LongForm>(st, msgs, hooks);
+    st.messages = &msgs;
+    form = std::make_unique<LongForm>(st, hooks);
     setup.ConnectLimitControls(*form);
   }
 

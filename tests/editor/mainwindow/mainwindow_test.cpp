@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <memory>
 
@@ -84,11 +85,12 @@ struct Fixture {
       h.lineDragged = [this](int from, int to) {
         calls.push_back("drag " + std::to_string(from) + "->" + std::to_string(to));
       };
-      h.buttons[QStringLiteral("Load")] = [this] {
+      h.buttons[kLoadButton] = [this] {
         calls.push_back(form->vassologo().isEnabled() ? "load, logo on" : "load, logo off");
       };
     }
-    form = std::make_unique<LongForm>(state, messages, std::move(h));
+    state.messages = &messages;
+    form = std::make_unique<LongForm>(state, std::move(h));
   }
   ProgListing& L() { return form->listing(); }
   template <typename T>
@@ -253,7 +255,8 @@ TEST(Commands, CloseWithoutAnOpenPortSendsNothing) {
   MainWindowHooks h;
   int ended = 0;
   h.endProgram = [&] { ++ended; };
-  LongForm bare(st, m, h);
+  st.messages = &m;
+  LongForm bare(st, h);
   bare.show();
   bare.close();
   EXPECT_EQ(ended, 1);
@@ -268,7 +271,7 @@ TEST(Commands, ATransferLocksTheWindowUntilItEnds) {
   h.endProgram = [&] { ++ended; };
   LongForm* form = nullptr;
   bool lockedDuring = false, closedDuring = true;
-  h.buttons[QStringLiteral("Download")] = [&] {
+  h.buttons[kDownloadButton] = [&] {
     // The transfer yields to the event loop: nothing may change the program
     // or end the window meanwhile.
     st.DownloadBusy = kTrue;
@@ -277,18 +280,19 @@ TEST(Commands, ATransferLocksTheWindowUntilItEnds) {
     closedDuring = form->close();
     st.DownloadBusy = kFalse;
   };
-  LongForm w(st, m, h);
+  st.messages = &m;
+  LongForm w(st, h);
   form = &w;
   w.show();
   st.Prog[4].InstType = kWaitTime;
-  w.findChild<QPushButton*>(QStringLiteral("Download"))->click();
+  w.findChild<QPushButton*>(kDownloadButton)->click();
   EXPECT_TRUE(lockedDuring);
   EXPECT_FALSE(closedDuring);
   EXPECT_EQ(ended, 0);
   EXPECT_TRUE(m.shown().empty()) << "Clear did not ask while the window was locked";
   EXPECT_EQ(st.Prog[4].InstType, kWaitTime);
   EXPECT_TRUE(w.centralWidget()->isEnabled());
-  EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("execbutton"))->isEnabled());
+  EXPECT_FALSE(w.findChild<QPushButton*>(kExecuteButton)->isEnabled());
 }
 
 TEST(Keys, CtrlTOpensTheTerminalFromFirmware119) {
@@ -302,12 +306,16 @@ TEST(Keys, CtrlTOpensTheTerminalFromFirmware119) {
     f.calls.clear();
     f.state.DriveVersionText = QString::fromLatin1(c.firmware);
     f.form->FirmwareTextChanged();
-    QKeyEvent ctrlT(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier, QStringLiteral("\x14"));
-    QApplication::sendEvent(&f.form->LimitBranch(), &ctrlT);
+    // The key goes through the shortcut handling as a typed key does.
+    f.form->show();
+    QApplication::setActiveWindow(f.form.get());
+    f.form->LimitBranch().setFocus();
+    QTest::keyClick(&f.form->LimitBranch(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(f.calls, c.opens ? std::vector<std::string>{"terminal"} : std::vector<std::string>{});
-    QKeyEvent plainT(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, QStringLiteral("t"));
-    QApplication::sendEvent(&f.form->LimitBranch(), &plainT);
-    EXPECT_EQ(f.calls.size(), c.opens ? 1u : 0u);
+    QTest::keyClick(&f.form->LimitBranch(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f.calls.size(), c.opens ? 2u : 0u);
+    QTest::keyClick(&f.form->LimitBranch(), Qt::Key_T);
+    EXPECT_EQ(f.calls.size(), c.opens ? 2u : 0u);
   }
 }
 
