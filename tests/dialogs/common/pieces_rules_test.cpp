@@ -43,6 +43,10 @@ TEST(AxisList, NamesPerHubModelAndHubEntry) {
   for (const Index& i : {Index{3, 4, 3}, Index{4, 4, 0}, Index{4, 5, 4}, Index{5, 4, 0}, Index{7, 8, 7},
                          Index{8, 8, 0}, Index{-1, 8, 0}, Index{1000, 8, 0}})
     EXPECT_EQ(AxisListIndex(i.stored, i.entries), i.shown) << i.stored << " of " << i.entries;
+  // The same for any choice indexed by a stored value, e.g. a condition 0..3.
+  EXPECT_EQ(ChoiceIndex(3, 4), 3);
+  EXPECT_EQ(ChoiceIndex(4, 4), 0);
+  EXPECT_EQ(ChoiceIndex(-32768, 4), 0);
 }
 
 TEST(PanelVars, FiftyNamesIndexIsValueAndTheEnableRule) {
