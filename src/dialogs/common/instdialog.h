@@ -116,6 +116,8 @@ class RulesDialog : public InstDialog {
 
  protected:
   // The fields into the controls, and the controls' values as fields.
+  // ToControls runs at activation and again with the cleaned fields during
+  // OK, so writing the same fields twice must change nothing more.
   virtual void ToControls(const Fields& f) = 0;
   virtual Fields FromControls() const = 0;
 
