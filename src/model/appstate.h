@@ -36,11 +36,6 @@ struct AppState {
   Flag MMIActive = kFalse;
   Flag TermActive = kFalse;
   Flag TermClosed = kFalse;
-  // A hub message being collected by the receive handler.
-  struct HubMessageBuffer {
-    bool collecting = false;
-    QByteArray bytes;
-  } HubMsgBuf;
 
   // Operator-panel texts of the prompt lines as the hub stores them.
   QByteArray StringPool;
@@ -61,11 +56,13 @@ struct AppState {
   QString FileName;             // program file shown in the caption; empty: "untitled"
 
   ListingView* view = &NullView();
+  RunDisplay* runDisplay = &NullRunDisplay();
   // The program's message service, set once where the program is put
   // together (tests set a ScriptedMessages). Read it through Messages().
   MessageService* messages = &NoMessages();
 
   ListingView& View() const { return *view; }
+  RunDisplay& Run() const { return *runDisplay; }
   // Never missing: without a service the messages answer as if dismissed.
   MessageService& Messages() const { return messages ? *messages : NoMessages(); }
 };

@@ -85,6 +85,7 @@ LongForm::LongForm(AppState& state, QWidget* parent) : QMainWindow(parent), stat
   resize(kDesignClientWidth, kDesignClientHeight);
   BuildControls();
   state_.view = this;
+  state_.runDisplay = this;
 }
 
 LongForm::LongForm(AppState& state, MainWindowHooks hooks, QWidget* parent) : LongForm(state, parent) {
@@ -108,6 +109,7 @@ void LongForm::BindHooks() {
 
 LongForm::~LongForm() {
   if (state_.view == this) state_.view = &NullView();
+  if (state_.runDisplay == this) state_.runDisplay = &NullRunDisplay();
   if (about_) delete about_.data();
 }
 
@@ -336,7 +338,6 @@ void LongForm::Startup() {
   emit LimitListClicked();
   for (int axis = 0; axis < 8; ++axis) state_.Axes.LimitMode[axis] = 0;
   state_.DriveVersionText = QStringLiteral("?");
-  state_.HubMsgBuf = {};
   FirmwareTextChanged();
   if (hooks_.startComm) hooks_.startComm();
   ShowPortSelection();
@@ -416,6 +417,15 @@ void LongForm::HideYelLine(int row) {
 void LongForm::ClearAnimation() {
   for (int row = 0; row < kLineCount; ++row) HideYelLine(row);
 }
+
+void LongForm::ShowProgCounter(int top) {
+  // The listing's rows stand kRowPitch (24) pixels apart.
+  progCounter_->move(progCounter_->x(), listing_->y() + top);
+  progCounter_->show();
+  progCounter_->raise();
+}
+
+void LongForm::HideProgCounter() { progCounter_->hide(); }
 
 // ---- Layout and scrolling ------------------------------------------------------------
 

@@ -33,7 +33,7 @@ namespace kav {
 // be made with it as their parent: the constructor builds the controls, and
 // Start binds the hooks to them and runs the start-up (which calls startComm
 // and resetLinkState).
-class LongForm : public QMainWindow, public ListingView {
+class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   Q_OBJECT
  public:
   explicit LongForm(AppState& state, QWidget* parent = nullptr);
@@ -64,16 +64,17 @@ class LongForm : public QMainWindow, public ListingView {
   void ShowPressedIcon(int line, int type) { listing_->ShowPressedIcon(line, type); }
   void HighlightDesc(int line) { listing_->HighlightDesc(line); }
   void RestoreDescColor(int line) { listing_->RestoreDescColor(line); }
-  // Run display: the executing line (yellow), the red-reported line, and
-  // back to the plain look; rows outside 0..199 are ignored.
-  void ShowLine(int row);
-  void ShowRedLine(int row);
-  void HideYelLine(int row);
-  void ClearAnimation();
+  // ---- RunDisplay ----
+  void ShowLine(int row) override;
+  void ShowRedLine(int row) override;
+  void HideYelLine(int row) override;
+  void ClearAnimation() override;
+  // Brings a row into view by moving the scroll bar.
+  void AutoScroll(int line) override;
+  void ShowProgCounter(int top) override;
+  void HideProgCounter() override;
   // Column widths for the current window width, then the arrows.
   void AdjProgWinWidth();
-  // Brings a row into view by moving the scroll bar.
-  void AutoScroll(int line);
   // Shows state.PortIndex on the port options.
   void ShowPortSelection();
   // The About window, created on first use.
