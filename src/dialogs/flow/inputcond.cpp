@@ -1,5 +1,6 @@
 #include "dialogs/flow/inputcond.h"
 
+#include "dialogs/common/axislist.h"
 #include "model/models.h"
 
 namespace kav::inputs {
@@ -9,25 +10,11 @@ bool IsChoiceIndex(int ioNum) { return (ioNum >= 0 && ioNum <= 7) || (ioNum >= k
 Entry EntryOf(const AppState& st, int listIndex) {
   Entry e;
   e.index = listIndex;
-  e.hub = HubModelIndex(st) == 1 && listIndex == 4;
-  e.model = DriveModelOf(st, listIndex);
+  e.hub = IsHubEntry(st, listIndex);
+  e.model = EntryModel(st, listIndex);
+  e.caps = CapsOfModel(e.model);
   return e;
 }
-
-QStringList AxisEntries(const AppState& st) {
-  QStringList names;
-  for (int a = 0; a < AxisCount(st); ++a) names << st.Axes.AxisName[a];
-  if (HubModelIndex(st) == 1) names << QStringLiteral("Hub");
-  return names;
-}
-
-int EntryIndexFor(const AppState& st, int storedAxis) {
-  return storedAxis >= 0 && storedAxis < AxisEntries(st).size() ? storedAxis : 0;
-}
-
-bool ExtIO(int model) { return IsCorvaJX(model) || IsCorvaWX(model) || IsCorvaIxo(model); }
-bool ThreeInputDrive(int model) { return IsDrunWPlusQuon(model); }
-bool JogsOnX12(int model) { return IsCorvaJ(model) || IsCorvaW(model); }
 
 Captions LabelInputs(int model, Window w) {
   Captions c;
@@ -69,7 +56,7 @@ Captions LabelInputs(int model, Window w) {
 
 Shown ShowHideInputs(const Entry& e) {
   Shown s;
-  const bool three = ThreeInputDrive(e.model);
+  const bool three = e.caps.threeInputs;
   for (int k = 0; k < 8; ++k) {
     bool shown = true;
     if (k == 3) shown = !three;
@@ -78,11 +65,11 @@ Shown ShowHideInputs(const Entry& e) {
     s.rows[k] = shown;
   }
   // The editions with seven inputs have no eighth.
-  if (IsCorvaW(e.model) || IsCorvaJ(e.model)) {
+  if (e.caps.corvaW) {
     s.single[7] = false;
     s.rows[7] = false;
   }
-  s.xChoices = ExtIO(e.model);
+  s.xChoices = e.caps.extIO;
   for (int j = 0; j < 8; ++j) s.rows[8 + j] = s.xChoices;
   return s;
 }
@@ -91,6 +78,13 @@ bool ChoiceShown(const Shown& s, int ioNum) {
   if (ioNum >= 0 && ioNum <= 7) return s.single[ioNum];
   if (ioNum >= kFirstX && ioNum <= kLastX) return s.xChoices;
   return false;
+}
+
+int VisibleChoice(const Shown& s, int ioNum, const std::array<bool, 8>& enabled) {
+  if (ChoiceShown(s, ioNum)) return ioNum;
+  for (int k = 0; k < 8; ++k)
+    if (s.single[k] && enabled[k]) return k;
+  return 0;
 }
 
 int SetOptions(bool care, bool level) {

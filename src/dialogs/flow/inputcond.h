@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "dialogs/common/drivecaps.h"
 #include "model/appstate.h"
 
 namespace kav::inputs {
@@ -26,23 +27,14 @@ inline constexpr int kFirstX = 128;
 inline constexpr int kLastX = 135;
 bool IsChoiceIndex(int ioNum);
 
-// The selected entry of the axis list.
+// The selected entry of the axis list (AxisListNames with the hub entry).
 struct Entry {
-  int index = 0;   // list index = axis index
-  int model = 0;   // DriveModel of that index (for "Hub": the code stored for index 4)
+  int index = 0;     // list index = axis index
+  int model = 0;     // the drive model of that index (for "Hub": the code stored for index 4)
   bool hub = false;  // the four-axis hub's own inputs (index 4)
+  DriveCaps caps;
 };
 Entry EntryOf(const AppState& st, int listIndex);
-
-// The axis list: AxisName of each axis, and "Hub" at index 4 on the
-// four-axis hub.
-QStringList AxisEntries(const AppState& st);
-// The list index a stored axis selects: itself when the list has it, else 0.
-int EntryIndexFor(const AppState& st, int storedAxis);
-
-bool ExtIO(int model);          // the drive has the X inputs
-bool ThreeInputDrive(int model);
-bool JogsOnX12(int model);      // the jog inputs are inputs 1 and 2, else 5 and 6
 
 struct Captions {
   std::array<QString, 8> single;  // OptIn 0..7
@@ -60,6 +52,12 @@ struct Shown {
 Shown ShowHideInputs(const Entry& e);
 // Whether a single choice (0..7, 128..135) is shown for the entry.
 bool ChoiceShown(const Shown& s, int ioNum);
+
+// The single choice OK keeps: the selected one when the entry shows it,
+// otherwise the first shown choice among inputs 1..8 that `enabled` allows
+// (input 1 unless jogging holds it), so a line never waits on an input the
+// drive does not have.
+int VisibleChoice(const Shown& s, int ioNum, const std::array<bool, 8>& enabled);
 
 // One row from a care bit and a level bit.
 int SetOptions(bool care, bool level);
