@@ -35,6 +35,7 @@ struct LineTargetFields {
 
 class LineTargetRules : public DialogRules<LineTargetFields> {
  public:
+  LineTargetRules() = default;
   explicit LineTargetRules(LineMember m) : m_(m) {}
   LineMember member() const { return m_; }
   const LineMemberInfo& info() const { return MemberInfo(m_); }
@@ -45,7 +46,7 @@ class LineTargetRules : public DialogRules<LineTargetFields> {
   void Store(const Fields& f, ProgLine& line, AppState& st) const override;
 
  private:
-  LineMember m_;
+  LineMember m_ = LineMember::GoTo;
 };
 
 template <LineMember M>
