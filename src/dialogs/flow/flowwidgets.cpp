@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "editor/iconart.h"
@@ -37,6 +39,24 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
   auto* g = new QGroupBox(caption, parent);
   g->setObjectName(name);
   return g;
+}
+
+QWidget* MakeSpinButtons(QWidget* parent, std::function<void(bool up)> step) {
+  auto* spin = new QWidget(parent);
+  spin->setObjectName(QStringLiteral("Spin1"));
+  auto* layout = new QVBoxLayout(spin);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  for (bool up : {true, false}) {
+    auto* b = new QToolButton(spin);
+    b->setObjectName(up ? QStringLiteral("Spin1Up") : QStringLiteral("Spin1Down"));
+    b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRepeat(true);
+    QObject::connect(b, &QToolButton::clicked, spin, [step, up] { step(up); });
+    layout->addWidget(b);
+  }
+  return spin;
 }
 
 void SetHeightTwips(QWidget* window, int twips) {

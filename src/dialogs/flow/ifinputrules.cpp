@@ -1,11 +1,21 @@
 #include "dialogs/flow/ifinputrules.h"
 
+#include <algorithm>
+
 #include "dialogs/common/axislist.h"
 #include "dialogs/common/linenumber.h"
+#include "model/numconv.h"
 
 namespace kav {
 
 using namespace inputs;
+
+QString IfInputRules::SpinText(const QString& text, bool up) {
+  const double v = std::clamp(LeadingNumber(text), -1e9, 1e9);
+  const int64_t n = RoundHalfEven(up ? v + 1 : v - 1);
+  if (up) return IntText(std::min<int64_t>(n, kLineCount));
+  return IntText(std::max<int64_t>(n, 1));
+}
 
 IfInputFields IfInputRules::Load(ProgLine& line, AppState& st) const {
   Fields f;

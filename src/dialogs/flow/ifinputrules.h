@@ -29,6 +29,11 @@ class IfInputRules : public DialogRules<IfInputFields> {
   Verdict Check(const Fields& f, const AppState& st) const override;
   int16_t Type(const Fields& f) const override;
   void Store(const Fields& f, ProgLine& line, AppState& st) const override;
+
+  // A spin step of the line box: the number of the text plus or minus one,
+  // to the nearest whole number (halves to even), kept at least 1 going down
+  // and at most 200 going up; the edited line is not skipped.
+  static QString SpinText(const QString& text, bool up);
 };
 
 }  // namespace kav

@@ -1,5 +1,6 @@
 #include "dialogs/flow/register.h"
 
+#include "dialogs/flow/inputdialogs.h"
 #include "dialogs/flow/learnposdialog.h"
 #include "dialogs/flow/linetargetdialog.h"
 #include "dialogs/flow/repeatdialog.h"
@@ -27,6 +28,8 @@ void RegisterFlowDialogs(InstDialogRegistry& registry) {
   registry.Register(QStringLiteral("SetOutput"), Make<SetOutputDialog>());
   registry.Register(QStringLiteral("LearnPos"), Make<LearnPosDialog>());
   registry.Register(QStringLiteral("comment"), Make<CommentDialog>());
+  registry.Register(QStringLiteral("WaitInput"), Make<WaitInputDialog>());
+  registry.Register(QStringLiteral("IfInput"), Make<IfInputDialog>());
 }
 
 }  // namespace kav
