@@ -3,6 +3,7 @@
 #include "dialogs/flow/inputdialogs.h"
 #include "dialogs/flow/learnposdialog.h"
 #include "dialogs/flow/linetargetdialog.h"
+#include "dialogs/flow/promptdialog.h"
 #include "dialogs/flow/repeatdialog.h"
 #include "dialogs/flow/setoutputdialog.h"
 #include "dialogs/flow/waittimedialog.h"
@@ -30,6 +31,7 @@ void RegisterFlowDialogs(InstDialogRegistry& registry) {
   registry.Register(QStringLiteral("comment"), Make<CommentDialog>());
   registry.Register(QStringLiteral("WaitInput"), Make<WaitInputDialog>());
   registry.Register(QStringLiteral("IfInput"), Make<IfInputDialog>());
+  registry.Register(QStringLiteral("MMIprompt"), Make<PromptDialog>());
 }
 
 }  // namespace kav
