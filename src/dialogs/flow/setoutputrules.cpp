@@ -46,7 +46,7 @@ SetOutputFields SetOutputRules::Load(ProgLine& line, AppState& st) const {
   Fields f;
   f.axis = AxisListIndex(line.Axis, static_cast<int>(AxisListNames(st, HubEntry::With).size()));
   f.ioNum = OutputsOf(st, f.axis).Shows(line.IOnum) ? line.IOnum : 0;
-  f.ioCond = line.IOcond >= 0 && line.IOcond <= 3 ? line.IOcond : 0;
+  f.ioCond = ChoiceIndex(line.IOcond, 4);
   if (line.Duration < 1) line.Duration = 1;
   f.pwText = CleanPulseWidth(IntText(line.Duration));
   return f;

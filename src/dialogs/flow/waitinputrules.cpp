@@ -21,7 +21,7 @@ WaitInputFields WaitInputRules::Load(ProgLine& line, AppState& st) const {
   f.multi = line.InstType == kWaitInputMulti;
   f.andInputs = IsSet(line.AndInputs);
   f.ioNum = IsChoiceIndex(line.IOnum) ? line.IOnum : 0;
-  f.ioCond = line.IOcond >= 0 && line.IOcond <= 3 ? line.IOcond : 0;
+  f.ioCond = ChoiceIndex(line.IOcond, 4);
   f.grid = GridOf(line);
   f.jog = IsSet(line.JogActive);
   f.speedText = FormatSpeed(line.JogSpeed, st.Axes, f.axis);

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
+#include "dialogs/common/movevalues.h"
 #include "dialogs/common/slidertext.h"
 #include "model/numconv.h"
 
 namespace kav {
 
 WaitTimeFields WaitTimeRules::Normalise(const QString& typed) {
-  double v = std::clamp(LeadingNumber(typed), 0.01, 300.0);
-  Fields f;
-  f.text = FormatPattern(v, QStringLiteral("#0.00"));
-  f.bar = static_cast<int>(std::clamp<int64_t>(RoundHalfEven(LeadingNumber(f.text) * 100), kWaitBarMin, kWaitBarMax));
-  return f;
+  const DelayFix d = CleanUpDelay(typed);
+  return Fields{d.text, d.bar};
 }
 
 WaitTimeFields WaitTimeRules::Load(ProgLine& line, AppState& /*st*/) const {
