@@ -1,5 +1,6 @@
 #include "dialogs/flow/promptdialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTextBlock>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include "dialogs/common/axislist.h"
@@ -46,6 +48,17 @@ QColor ColourOf(GaugeColour c) {
   }
   return QColor(0, 255, 0);
 }
+// A box that takes at most `n` typed characters; a longer text set by the
+// window itself (an acceleration in user units) is shown whole.
+class TypedLength : public QValidator {
+ public:
+  TypedLength(int n, QObject* parent) : QValidator(parent), n_(n) {}
+  State validate(QString& input, int& /*pos*/) const override { return input.size() <= n_ ? Acceptable : Invalid; }
+
+ private:
+  int n_;
+};
+void LimitTyping(QLineEdit* box, int n) { box->setValidator(new TypedLength(n, box)); }
 // Prompt characters of a box text: a line break is carriage return and line feed.
 int PromptLength(const QString& box) { return static_cast<int>(box.size() + box.count(u'\n')); }
 }  // namespace
@@ -64,13 +77,24 @@ PromptDialog::PromptDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStr
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   mmiText_->setFont(fixed);
   mmiText_->setTabChangesFocus(true);
+  // Twenty columns and four lines, as the panel shows them.
   const QFontMetrics fm(fixed);
-  mmiText_->setFixedSize(fm.horizontalAdvance(QString(22, u'M')) + 12, fm.lineSpacing() * 4 + 14);
+  const int margin = static_cast<int>(mmiText_->document()->documentMargin());
+  const int frame = mmiText_->frameWidth();
+  mmiText_->setFixedSize(fm.horizontalAdvance(QString(kPanelColumns, u'M')) + 2 * (margin + frame) + 4,
+                         fm.lineSpacing() * 4 + 2 * (margin + frame) + 2);
+  mmiText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  mmiText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tl->addWidget(mmiText_);
   reserved_ = new QLabel(QStringLiteral("Line 4 reserved for data entry"), mmiText_);
   reserved_->setObjectName(QStringLiteral("ReservedDataEntry"));
   reserved_->setAutoFillBackground(true);
-  reserved_->setGeometry(2, 5 + fm.lineSpacing() * 3, mmiText_->width() - 4, fm.lineSpacing() + 2);
+  reserved_->setAlignment(Qt::AlignCenter);
+  QFont small = QApplication::font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  reserved_->setFont(small);
+  reserved_->setGeometry(frame, frame + margin + fm.lineSpacing() * 3, mmiText_->width() - 2 * frame,
+                         fm.lineSpacing() + 2);
   connect(mmiText_, &QPlainTextEdit::textChanged, this, [this] { TextChanged(); });
   grid->addWidget(frameText, 0, 0);
 
@@ -184,7 +208,8 @@ QGroupBox* PromptDialog::MakeJogRow(QWidget* parent, JogControls& j, const char*
   j.drive = new QComboBox(j.params);
   j.drive->setObjectName(QStringLiteral("Drive") + p);
   j.speed = Box(j.params, QStringLiteral("Txt") + p + QStringLiteral("JogSpeed"));
-  j.accel = Box(j.params, QStringLiteral("Txt") + p + QStringLiteral("JogAccel"), 4);
+  j.accel = Box(j.params, QStringLiteral("Txt") + p + QStringLiteral("JogAccel"));
+  LimitTyping(j.accel, 4);
   j.speedUnit = Named(j.params, p + QStringLiteral("SpeedUnit"), QString());
   j.accelUnit = Named(j.params, p + QStringLiteral("AccelUnit"), QString());
   g->addWidget(new QLabel(QStringLiteral("Drive"), j.params), 0, 0);
