@@ -44,7 +44,7 @@ IfInputFields IfInputRules::CleanUp(const Fields& f, const AppState& st) const {
 Verdict IfInputRules::Check(const Fields& f, const AppState& st) const {
   if (!f.multi) return Verdict::Accept();
   const Entry e = EntryOf(st, f.axis);
-  if (Accepts(ReadOptions(f.grid, e), e.caps.extIO)) return Verdict::Accept();
+  if (Accepts(ReadOptions(f.grid, e), ExtIO(e))) return Verdict::Accept();
   return Verdict::Refuse(Message{kSelectOneInput, QStringLiteral("If Input"), MsgButtons::Ok, MsgIcon::None});
 }
 

@@ -69,7 +69,7 @@ Shown ShowHideInputs(const Entry& e) {
     s.single[7] = false;
     s.rows[7] = false;
   }
-  s.xChoices = e.caps.extIO;
+  s.xChoices = ExtIO(e);
   for (int j = 0; j < 8; ++j) s.rows[8 + j] = s.xChoices;
   return s;
 }

@@ -35,6 +35,8 @@ struct Entry {
   DriveCaps caps;
 };
 Entry EntryOf(const AppState& st, int listIndex);
+// The entry's drive has the X inputs.
+inline bool ExtIO(const Entry& e) { return e.caps.extIO; }
 
 struct Captions {
   std::array<QString, 8> single;  // OptIn 0..7
@@ -59,6 +61,9 @@ bool ChoiceShown(const Shown& s, int ioNum);
 // drive does not have.
 int VisibleChoice(const Shown& s, int ioNum, const std::array<bool, 8>& enabled);
 
+// Grid row k (1..16) holds the option array OptSumk: elements 0 Hi, 1 Lo,
+// 2 Don't care (OptSum1 .. OptSum8 the numbered inputs, OptSum9 .. OptSum16
+// the X inputs).
 // One row from a care bit and a level bit.
 int SetOptions(bool care, bool level);
 // The 16 rows of a line's masks.

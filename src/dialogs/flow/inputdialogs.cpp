@@ -84,7 +84,7 @@ WaitInputDialog::WaitInputDialog(AppState& st, QWidget* parent) : RulesDialog(st
     ToControls(WaitInputRules::SetInput(FromControls(), State()));
   });
   WatchTextBox(speedText_, [this] {
-    speedText_->setText(CleanJogSpeed(speedText_->text(), State().Axes, std::max(0, panel_->driveList->Index())));
+    speedText_->setText(WaitInputRules::CleanUpSpeed(speedText_->text(), State(), std::max(0, panel_->driveList->Index())));
   });
   WatchTextBox(accelText_, [this] {
     accelText_->setText(CleanJogAccel(accelText_->text(), State().Axes, std::max(0, panel_->driveList->Index())));

@@ -21,6 +21,8 @@ const LineMemberInfo& MemberInfo(LineMember m) {
   return table[static_cast<int>(m)];
 }
 
+QString CleanUpLineNum(const QString& text) { return CleanLineText(text, LineBoxClean::ClampOnly); }
+
 LineTargetFields LineTargetRules::Load(ProgLine& line, AppState& st) const {
   Fields f;
   f.lineText = LineTargetText(line.GotoLine, st.CurLine);

@@ -33,6 +33,10 @@ struct LineTargetFields {
   bool operator==(const LineTargetFields&) const = default;
 };
 
+// The Reset Loop box losing the focus: above 200 "200", below 1 "1", any
+// other text as typed.
+QString CleanUpLineNum(const QString& text);
+
 class LineTargetRules : public DialogRules<LineTargetFields> {
  public:
   LineTargetRules() = default;

@@ -171,8 +171,22 @@ PromptDialog::PromptDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStr
 
   frameJog_ = MakeFrame(this, QStringLiteral("FrameJog"), QStringLiteral("MMI Jogging"));
   auto* jl = new QVBoxLayout(frameJog_);
-  jl->addWidget(MakeJogRow(frameJog_, lr_, "LR", QStringLiteral(" Allow jogging on left/right arrow keys")));
-  jl->addWidget(MakeJogRow(frameJog_, ud_, "UD", QStringLiteral(" Allow jogging on up/down arrow keys")));
+  jl->addWidget(MakeJogRow(frameJog_, lr_,
+                           {"ChkJogLR", "LRjogparams", "DriveLR", "TxtLRJogSpeed", "TxtLRJogAccel", "LRSpeedUnit",
+                            "LRAccelUnit"},
+                           QStringLiteral(" Allow jogging on left/right arrow keys")));
+  jl->addWidget(MakeJogRow(frameJog_, ud_,
+                           {"ChkJogUD", "UDjogparams", "DriveUD", "TxtUDJogSpeed", "TxtUDJogAccel", "UDSpeedUnit",
+                            "UDAccelUnit"},
+                           QStringLiteral(" Allow jogging on up/down arrow keys")));
+  connect(lr_.chk, &QCheckBox::clicked, this, [this] { GrayLRparams(); });
+  connect(ud_.chk, &QCheckBox::clicked, this, [this] { GrayUDparams(); });
+  connect(lr_.drive, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (!filling_ && i >= 0) SetLRUnits(i);
+  });
+  connect(ud_.drive, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (!filling_ && i >= 0) SetUDUnits(i);
+  });
   right->addWidget(frameJog_);
   right->addStretch();
   grid->addLayout(right, 0, 1, 2, 1);
@@ -190,28 +204,28 @@ PromptDialog::PromptDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStr
   outer->addLayout(bottom);
 }
 
-QGroupBox* PromptDialog::MakeJogRow(QWidget* parent, JogControls& j, const char* prefix, const QString& caption) {
-  const QString p = QString::fromLatin1(prefix);
+QGroupBox* PromptDialog::MakeJogRow(QWidget* parent, JogControls& j, const JogNames& names,
+                                     const QString& caption) {
   auto* row = new QGroupBox(parent);
   row->setFlat(true);
   auto* v = new QVBoxLayout(row);
   j.chk = new QCheckBox(caption, row);
-  j.chk->setObjectName(QStringLiteral("ChkJog") + p);
+  j.chk->setObjectName(QString::fromLatin1(names.chk));
   auto* head = new QHBoxLayout;
   head->addWidget(j.chk);
   head->addWidget(new QLabel(QStringLiteral("ccw \u2190 \u2192 cw"), row));
   head->addStretch();
   v->addLayout(head);
   j.params = new QWidget(row);
-  j.params->setObjectName(p + QStringLiteral("jogparams"));
+  j.params->setObjectName(QString::fromLatin1(names.params));
   auto* g = new QGridLayout(j.params);
   j.drive = new QComboBox(j.params);
-  j.drive->setObjectName(QStringLiteral("Drive") + p);
-  j.speed = Box(j.params, QStringLiteral("Txt") + p + QStringLiteral("JogSpeed"));
-  j.accel = Box(j.params, QStringLiteral("Txt") + p + QStringLiteral("JogAccel"));
+  j.drive->setObjectName(QString::fromLatin1(names.drive));
+  j.speed = Box(j.params, QString::fromLatin1(names.speed));
+  j.accel = Box(j.params, QString::fromLatin1(names.accel));
   LimitTyping(j.accel, 4);
-  j.speedUnit = Named(j.params, p + QStringLiteral("SpeedUnit"), QString());
-  j.accelUnit = Named(j.params, p + QStringLiteral("AccelUnit"), QString());
+  j.speedUnit = Named(j.params, QString::fromLatin1(names.speedUnit), QString());
+  j.accelUnit = Named(j.params, QString::fromLatin1(names.accelUnit), QString());
   g->addWidget(new QLabel(QStringLiteral("Drive"), j.params), 0, 0);
   g->addWidget(j.drive, 0, 1, 1, 2);
   g->addWidget(new QLabel(QStringLiteral("Speed"), j.params), 1, 0);
@@ -221,15 +235,11 @@ QGroupBox* PromptDialog::MakeJogRow(QWidget* parent, JogControls& j, const char*
   g->addWidget(j.accel, 2, 1);
   g->addWidget(j.accelUnit, 2, 2);
   v->addWidget(j.params);
-  connect(j.chk, &QCheckBox::clicked, this, [&j](bool on) { j.params->setVisible(on); });
-  connect(j.drive, &QComboBox::currentIndexChanged, this, [this, &j](int i) {
-    if (!filling_ && i >= 0) SetJogUnits(j, true);
-  });
   WatchTextBox(j.speed, [this, &j] {
-    j.speed->setText(CleanJogSpeed(j.speed->text(), State().Axes, std::max(0, j.drive->currentIndex())));
+    j.speed->setText(PromptRules::CleanUpSpeed(j.speed->text(), State(), std::max(0, j.drive->currentIndex())));
   });
   WatchTextBox(j.accel, [this, &j] {
-    j.accel->setText(CleanJogAccel(j.accel->text(), State().Axes, std::max(0, j.drive->currentIndex())));
+    j.accel->setText(PromptRules::CleanUpAccel(j.accel->text(), State(), std::max(0, j.drive->currentIndex())));
   });
   return row;
 }
@@ -251,8 +261,8 @@ void PromptDialog::KindClicked() {
   frameLine_->setVisible(v.lineNum);
   frameBranch_->setVisible(v.branchTable);
   SetLimitUnits();
-  SetJogUnits(lr_, false);
-  SetJogUnits(ud_, false);
+  SetLRUnitLabels(std::max(0, lr_.drive->currentIndex()));
+  SetUDUnitLabels(std::max(0, ud_.drive->currentIndex()));
   ShowGauge();  // the kind decides how many display lines the text keeps
   SetHeightTwips(this, KindHeightTwips(kind));
 }
@@ -263,14 +273,29 @@ void PromptDialog::SetLimitUnits() {
   lblLL_->setText(unit);
 }
 
-void PromptDialog::SetJogUnits(JogControls& j, bool cleanBoxes) {
-  const int axis = std::max(0, j.drive->currentIndex());
+void PromptDialog::SetJogUnitLabels(JogControls& j, int axis) {
   j.speedUnit->setText(PromptRules::JogSpeedUnit(State(), axis));
   j.accelUnit->setText(PromptRules::JogAccelUnit(State(), axis));
-  if (cleanBoxes) {
-    j.accel->setText(CleanJogAccel(j.accel->text(), State().Axes, axis));
-    j.speed->setText(CleanJogSpeed(j.speed->text(), State().Axes, axis));
-  }
+}
+
+void PromptDialog::CleanJogBoxes(JogControls& j, int axis) {
+  j.accel->setText(PromptRules::CleanUpAccel(j.accel->text(), State(), axis));
+  j.speed->setText(PromptRules::CleanUpSpeed(j.speed->text(), State(), axis));
+}
+
+void PromptDialog::GrayLRparams() { lr_.params->setVisible(lr_.chk->isChecked()); }
+void PromptDialog::GrayUDparams() { ud_.params->setVisible(ud_.chk->isChecked()); }
+void PromptDialog::SetLRUnitLabels(int axis) { SetJogUnitLabels(lr_, axis); }
+void PromptDialog::SetUDUnitLabels(int axis) { SetJogUnitLabels(ud_, axis); }
+
+void PromptDialog::SetLRUnits(int axis) {
+  SetLRUnitLabels(axis);
+  CleanJogBoxes(lr_, axis);
+}
+
+void PromptDialog::SetUDUnits(int axis) {
+  SetUDUnitLabels(axis);
+  CleanJogBoxes(ud_, axis);
 }
 
 void PromptDialog::LimitLostFocus(bool upper) {
@@ -332,7 +357,6 @@ void PromptDialog::ToControls(const Fields& f) {
   for (auto [j, jf] : {std::pair<JogControls*, const JogFields*>{&lr_, &f.lr}, {&ud_, &f.ud}}) {
     j->drive->setCurrentIndex(jf->axis);
     j->chk->setChecked(jf->active);
-    j->params->setVisible(jf->active);
     j->speed->setText(jf->speed);
     j->accel->setText(jf->accel);
   }
@@ -342,6 +366,8 @@ void PromptDialog::ToControls(const Fields& f) {
     addr_[k]->setEnabled(f.keyUsed[k]);
   }
   filling_ = false;
+  GrayLRparams();
+  GrayUDparams();
   KindClicked();
 }
 

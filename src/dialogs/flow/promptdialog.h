@@ -39,10 +39,22 @@ class PromptDialog : public RulesDialog<PromptRules> {
     QLineEdit* accel = nullptr;
     QLabel* accelUnit = nullptr;
   };
-  QGroupBox* MakeJogRow(QWidget* parent, JogControls& j, const char* prefix, const QString& caption);
+  struct JogNames {
+    const char *chk, *params, *drive, *speed, *accel, *speedUnit, *accelUnit;
+  };
+  QGroupBox* MakeJogRow(QWidget* parent, JogControls& j, const JogNames& names, const QString& caption);
+  // The jog groups shown while their box is ticked.
+  void GrayLRparams();
+  void GrayUDparams();
+  // Unit labels of a jog pair; with the boxes read again in the axis's units.
+  void SetLRUnitLabels(int axis);
+  void SetUDUnitLabels(int axis);
+  void SetLRUnits(int axis);
+  void SetUDUnits(int axis);
   void KindClicked();
   void SetLimitUnits();
-  void SetJogUnits(JogControls& j, bool cleanBoxes);
+  void SetJogUnitLabels(JogControls& j, int axis);
+  void CleanJogBoxes(JogControls& j, int axis);
   void LimitLostFocus(bool upper);
   void TextChanged();
   void ShowGauge();

@@ -133,6 +133,18 @@ QString PromptRules::JogAccelUnit(const AppState& st, int axis) {
 
 QString PromptRules::CleanAddr(const QString& text) { return CleanLineText(text, LineBoxClean::ClampOnly); }
 
+bool PromptRules::NoValidKeys(const Fields& f) {
+  return std::none_of(f.keyUsed.begin(), f.keyUsed.end(), [](bool b) { return b; });
+}
+
+QString PromptRules::CleanUpSpeed(const QString& text, const AppState& st, int axis) {
+  return CleanJogSpeed(text, st.Axes, axis);
+}
+
+QString PromptRules::CleanUpAccel(const QString& text, const AppState& st, int axis) {
+  return CleanJogAccel(text, st.Axes, axis);
+}
+
 PromptFields PromptRules::Load(ProgLine& line, AppState& st) const {
   Fields f;
   f.axis = AxisIndex(st, line.Axis);
@@ -219,7 +231,7 @@ PromptCheck PromptRules::LimitOK(const Fields& f, const AppState& st, bool upper
 PromptCheck PromptRules::CheckAll(const Fields& f, const AppState& st) const {
   PromptCheck r;
   r.fields = f;
-  if (f.kind == kMenu && std::none_of(f.keyUsed.begin(), f.keyUsed.end(), [](bool b) { return b; })) {
+  if (f.kind == kMenu && NoValidKeys(f)) {
     r.ok = false;
     r.messages.push_back(Message{kMenuNoKeyText, QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None});
     return r;

@@ -83,6 +83,11 @@ class PromptRules : public DialogRules<PromptFields> {
 
   // A branch-table box losing the focus: below 1 "1", above 200 "200".
   static QString CleanAddr(const QString& text);
+  // No key of the branch table is ticked.
+  static bool NoValidKeys(const Fields& f);
+  // A jog box losing the focus, for the axis of its list.
+  static QString CleanUpSpeed(const QString& text, const AppState& st, int axis);
+  static QString CleanUpAccel(const QString& text, const AppState& st, int axis);
 };
 
 // The text the box holds, as the prompt's text: an unedited box gives back

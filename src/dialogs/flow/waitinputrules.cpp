@@ -29,8 +29,16 @@ WaitInputFields WaitInputRules::Load(ProgLine& line, AppState& st) const {
   return f;
 }
 
-int WaitInputRules::CwJogChoice(const AppState& st, int axis) { return EntryOf(st, axis).caps.jogsOnX12() ? 0 : 4; }
-int WaitInputRules::CcwJogChoice(const AppState& st, int axis) { return EntryOf(st, axis).caps.jogsOnX12() ? 1 : 5; }
+bool WaitInputRules::JogsOnX12(const AppState& st, int axis) { return EntryOf(st, axis).caps.jogsOnX12(); }
+bool WaitInputRules::JogCWused(const Fields& f, const AppState& st) {
+  return f.ioNum == (JogsOnX12(st, f.axis) ? 0 : 4);
+}
+bool WaitInputRules::JogCCWused(const Fields& f, const AppState& st) {
+  return f.ioNum == (JogsOnX12(st, f.axis) ? 1 : 5);
+}
+QString WaitInputRules::CleanUpSpeed(const QString& text, const AppState& st, int axis) {
+  return CleanJogSpeed(text, st.Axes, axis);
+}
 
 WaitInputEnables WaitInputRules::Enables(const Fields& f, const AppState& st) {
   const Entry e = EntryOf(st, f.axis);
@@ -42,7 +50,7 @@ WaitInputEnables WaitInputRules::Enables(const Fields& f, const AppState& st) {
   const bool off12 = f.jog && x12;
   en.single[4] = en.single[5] = en.rows[4] = en.rows[5] = !off56;
   en.single[0] = en.single[1] = en.rows[0] = en.rows[1] = !off12;
-  en.jogBox = f.ioNum != CwJogChoice(st, f.axis) && f.ioNum != CcwJogChoice(st, f.axis);
+  en.jogBox = !JogCWused(f, st) && !JogCCWused(f, st);
   en.jogValues = f.jog;
   en.jogFrame = !f.multi && !e.hub && !e.caps.threeInputs;
   return en;
@@ -50,16 +58,20 @@ WaitInputEnables WaitInputRules::Enables(const Fields& f, const AppState& st) {
 
 WaitInputFields WaitInputRules::SetInput(const Fields& f, const AppState& st) {
   Fields out = f;
-  if (out.jog && (out.ioNum == CwJogChoice(st, out.axis) || out.ioNum == CcwJogChoice(st, out.axis))) out.jog = false;
+  if (out.jog && (JogCWused(out, st) || JogCCWused(out, st))) out.jog = false;
+  return out;
+}
+
+WaitInputFields WaitInputRules::SetUnits(const Fields& f, const AppState& st, int axis) {
+  Fields out = f;
+  out.axis = axis;
+  out.speedText = CleanUpSpeed(out.speedText, st, axis);
+  out.accelText = CleanJogAccel(out.accelText, st.Axes, axis);
   return out;
 }
 
 WaitInputFields WaitInputRules::AxisChanged(const Fields& f, const AppState& st, int axis) {
-  Fields out = f;
-  out.axis = axis;
-  out.speedText = CleanJogSpeed(out.speedText, st.Axes, axis);
-  out.accelText = CleanJogAccel(out.accelText, st.Axes, axis);
-  return SetInput(out, st);
+  return SetInput(SetUnits(f, st, axis), st);
 }
 
 QString WaitInputRules::SpeedUnit(const AppState& st, int axis) { return UnitNameOf(st, axis) + "/sec"; }
@@ -67,7 +79,7 @@ QString WaitInputRules::AccelUnit(const AppState& st, int axis) { return UnitNam
 
 WaitInputFields WaitInputRules::CleanUp(const Fields& f, const AppState& st) const {
   Fields out = f;
-  out.speedText = CleanJogSpeed(f.speedText, st.Axes, f.axis);
+  out.speedText = CleanUpSpeed(f.speedText, st, f.axis);
   out.accelText = CleanJogAccel(f.accelText, st.Axes, f.axis);
   const Entry e = EntryOf(st, f.axis);
   if (!f.multi) out.ioNum = VisibleChoice(ShowHideInputs(e), f.ioNum, Enables(f, st).single);
@@ -78,7 +90,7 @@ WaitInputFields WaitInputRules::CleanUp(const Fields& f, const AppState& st) con
 Verdict WaitInputRules::Check(const Fields& f, const AppState& st) const {
   if (!f.multi) return Verdict::Accept();
   const Entry e = EntryOf(st, f.axis);
-  if (Accepts(ReadOptions(f.grid, e), e.caps.extIO)) return Verdict::Accept();
+  if (Accepts(ReadOptions(f.grid, e), ExtIO(e))) return Verdict::Accept();
   return Verdict::Refuse(Message{kSelectOneInput, kTitle, MsgButtons::Ok, MsgIcon::None});
 }
 

@@ -44,15 +44,21 @@ class WaitInputRules : public DialogRules<WaitInputFields> {
   void Store(const Fields& f, ProgLine& line, AppState& st) const override;
 
   static WaitInputEnables Enables(const Fields& f, const AppState& st);
-  // The single choices of the jog inputs of the entry's drive.
-  static int CwJogChoice(const AppState& st, int axis);
-  static int CcwJogChoice(const AppState& st, int axis);
+  // The drive's jog inputs are inputs 1 and 2 (else 5 and 6).
+  static bool JogsOnX12(const AppState& st, int axis);
+  // The clockwise (counter-clockwise) jog input is the selected single input.
+  static bool JogCWused(const Fields& f, const AppState& st);
+  static bool JogCCWused(const Fields& f, const AppState& st);
   // After a change of axis or a click of the jog box: a ticked jog box is
   // cleared when a jog input is the selected single input.
   static Fields SetInput(const Fields& f, const AppState& st);
-  // A change of axis: the boxes read in the new axis's unit and normalised
-  // for it, then SetInput.
+  // The first step of a change of axis: the boxes read in the new axis's
+  // unit and normalised for it (CleanUpSpeed, FixAccel).
+  static Fields SetUnits(const Fields& f, const AppState& st, int axis);
+  // A change of axis: SetUnits, then SetInput.
   static Fields AxisChanged(const Fields& f, const AppState& st, int axis);
+  // The speed box after it lost the focus.
+  static QString CleanUpSpeed(const QString& text, const AppState& st, int axis);
   // Unit labels of the entry: unit name & "/sec" and & "/s/s".
   static QString SpeedUnit(const AppState& st, int axis);
   static QString AccelUnit(const AppState& st, int axis);
