@@ -1,7 +1,5 @@
 #include "drives/driverows.h"
 
-#include <charconv>
-
 #include "drives/rescale.h"
 #include "model/models.h"
 #include "model/numconv.h"
@@ -58,12 +56,6 @@ RowLayout LayoutOf(int m) {
     l.spr = l.txtCurrent = true;
   }
   return l;
-}
-
-QString ShortestText(float v) {
-  char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return QString::fromLatin1(buf, static_cast<int>(res.ptr - buf));
 }
 
 QString CleanUpSprText(const QString& text) {
@@ -142,7 +134,7 @@ bool DriveRows::SelectModel(int a, int m, MessageService& msgs) {
   r.model = m;
   if (m == 0) return true;  // only the model list stays visible
   const double max = MaxDriveCurrent(m);
-  if (LeadingNumber(r.current) > max) r.current = ShortestText(MaxDriveCurrent(m));
+  if (LeadingNumber(r.current) > max) r.current = SingleText(MaxDriveCurrent(m));
   if (WorkContCurrent[a] > MaxContCurrent(a)) WorkContCurrent[a] = MaxContCurrent(a);
   if (WorkPeakCurrent[a] > MaxPeakCurrent(a)) WorkPeakCurrent[a] = MaxPeakCurrent(a);
   DispCORVACurrent(a);

@@ -59,8 +59,6 @@ struct RowShown {
 QString CleanUpSprText(const QString& text);    // 200 .. 51200, whole
 QString CleanUpUUpitch(const QString& text);    // 1 .. 16,777,215, whole
 QString CleanUpCurrentText(const QString& text, int model);  // step-drive current, "0.00"
-// A float in its shortest decimal form ("5.5", "7", "3.2").
-QString ShortestText(float v);
 
 // The drive window's working state.
 class DriveRows {

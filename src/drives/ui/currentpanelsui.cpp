@@ -8,9 +8,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QTimer>
 
-#include "dialogs/dialogsupport.h"
+#include "dialogs/common/textbox.h"
 
 namespace kav {
 
@@ -75,7 +74,11 @@ QFrame* CurrentPanelsUi::MakePanel(const char* name, const QString& okName, cons
     e.text = new QLineEdit(panel);
     e.text->setObjectName(QString::fromLatin1(TextName(which)));
     e.text->setFixedWidth(60);
-    e.text->installEventFilter(this);
+    WatchTextBox(e.text, [this, which] {
+      Entry& entry = entries_[static_cast<int>(which)];
+      panels_.TextLostFocus(which, entry.text->text());
+      Show(which);
+    });
     e.slider = new QSlider(Qt::Horizontal, panel);
     e.slider->setObjectName(QString::fromLatin1(SliderName(which)));
     const SliderRange& range = RangeOf(which);
@@ -154,17 +157,5 @@ void CurrentPanelsUi::Close(bool store) {
   if (closed_) closed_();
 }
 
-bool CurrentPanelsUi::eventFilter(QObject* watched, QEvent* event) {
-  for (Entry& e : entries_) {
-    if (watched != e.text) continue;
-    if (event->type() == QEvent::FocusIn) {
-      QTimer::singleShot(0, e.text, [box = e.text] { SelectAllText(box); });
-    } else if (event->type() == QEvent::FocusOut) {
-      panels_.TextLostFocus(e.which, e.text->text());
-      Show(e.which);
-    }
-  }
-  return QObject::eventFilter(watched, event);
-}
 
 }  // namespace kav

@@ -31,9 +31,6 @@ class CurrentPanelsUi : public QObject {
   QFrame* ServoPanel() const { return servo_; }
   QFrame* QuonPanel() const { return quon_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   struct Entry {
     PanelCurrent which;

@@ -12,9 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimer>
 
-#include "dialogs/dialogsupport.h"
+#include "dialogs/common/textbox.h"
 #include "drives/ui/currentpanelsui.h"
 #include "drives/ui/scanpanelui.h"
 #include "link/hubexchange.h"
@@ -203,7 +202,20 @@ void Hardware::BuildRows(QGridLayout* grid) {
     grid->addWidget(c.uuName, r, 7);
     grid->addWidget(c.numberRight, r, 8);
 
-    for (QLineEdit* box : {c.name, c.sprText, c.current, c.uuPitch, c.uuName}) box->installEventFilter(this);
+    WatchTextBox(c.name);
+    WatchTextBox(c.uuName);
+    WatchTextBox(c.sprText, [this, a] {
+      rows_.CleanUpSprText(a);
+      Refresh();
+    });
+    WatchTextBox(c.uuPitch, [this, a] {
+      rows_.CleanUpUUpitch(a);
+      Refresh();
+    });
+    WatchTextBox(c.current, [this, a] {
+      rows_.CleanUpCurrent(a);
+      Refresh();
+    });
     // Edits go into the rows' state at once; the clean-ups run on focus loss.
     connect(c.model, &QComboBox::activated, this, [this, a](int index) { ModelClicked(a, index); });
     connect(c.name, &QLineEdit::textEdited, this, [this, a](const QString& t) { rows_.Row(a).axisName = t; });
@@ -346,17 +358,6 @@ bool Hardware::eventFilter(QObject* watched, QEvent* event) {
     if (watched == c.currentLabel && event->type() == QEvent::MouseButtonPress) {
       CurrentLabelClicked(a);
       return true;
-    }
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (!box || (box != c.name && box != c.sprText && box != c.current && box != c.uuPitch && box != c.uuName))
-      continue;
-    if (event->type() == QEvent::FocusIn) {
-      QTimer::singleShot(0, box, [box] { SelectAllText(box); });
-    } else if (event->type() == QEvent::FocusOut) {
-      if (box == c.sprText) rows_.CleanUpSprText(a);
-      else if (box == c.uuPitch) rows_.CleanUpUUpitch(a);
-      else if (box == c.current) rows_.CleanUpCurrent(a);
-      if (box == c.sprText || box == c.uuPitch || box == c.current) Refresh();
     }
   }
   return QDialog::eventFilter(watched, event);
