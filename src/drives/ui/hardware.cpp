@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include "dialogs/common/textbox.h"
@@ -381,6 +382,15 @@ void Hardware::closeEvent(QCloseEvent* event) {
 void Hardware::hideEvent(QHideEvent* event) {
   scanUi_->Hide();
   QDialog::hideEvent(event);
+}
+
+std::function<void()> DriveWindowOpener(AppState& st, std::function<QWidget*()> parent,
+                                        Hardware::HelpFunction help, Hardware::ExchangeFunction exchange) {
+  auto window = std::make_shared<QPointer<Hardware>>();
+  return [&st, window, parent = std::move(parent), help = std::move(help), exchange = std::move(exchange)] {
+    if (!*window) *window = new Hardware(st, parent ? parent() : nullptr, help, exchange);
+    (*window)->ShowModal();
+  };
 }
 
 }  // namespace kav

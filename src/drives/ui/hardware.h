@@ -100,4 +100,10 @@ class Hardware : public QDialog {
   bool refreshing_ = false;
 };
 
+// The opener of the main window's Change button and drive labels: creates
+// the drive window over the window that `parent` gives on first use and
+// shows it modally on every call.
+std::function<void()> DriveWindowOpener(AppState& st, std::function<QWidget*()> parent,
+                                        Hardware::HelpFunction help, Hardware::ExchangeFunction exchange);
+
 }  // namespace kav
