@@ -1,7 +1,5 @@
 #include "drives/currents.h"
 
-#include <cmath>
-
 #include "model/models.h"
 #include "model/numconv.h"
 #include "model/units.h"
@@ -38,13 +36,23 @@ bool CurrentPanels::Open(int axis) {
   return true;
 }
 
+void CurrentPanels::LimitContCurrent() {
+  const int max = Hundredths(rows_.MaxContCurrent(rows_.PanelAxis));
+  int& pos = pos_[Index(PanelCurrent::Cont)];
+  if (pos > max) pos = max;
+}
+
+void CurrentPanels::LimitPeakCurrent() {
+  const int max = Hundredths(rows_.MaxPeakCurrent(rows_.PanelAxis));
+  int& pos = pos_[Index(PanelCurrent::Peak)];
+  if (pos > max) pos = max;
+}
+
 void CurrentPanels::SetPosition(PanelCurrent which, int position) {
-  if (which == PanelCurrent::Cont || which == PanelCurrent::Peak) {
-    const double max = std::round(Limit(rows_, rows_.PanelAxis, which) * 100.0);
-    if (position > max) position = static_cast<int>(max);
-  }
   pos_[Index(which)] = position;
-  text_[Index(which)] = AmpsText(position);
+  if (which == PanelCurrent::Cont) LimitContCurrent();
+  if (which == PanelCurrent::Peak) LimitPeakCurrent();
+  text_[Index(which)] = AmpsText(pos_[Index(which)]);
 }
 
 void CurrentPanels::TextLostFocus(PanelCurrent which, const QString& text) {

@@ -48,6 +48,10 @@ class CurrentPanels {
   // stored.
   void Cancel() { open_ = CurrentPanelKind::None; }
 
+  // The servo sliders held to the row's limits.
+  void LimitContCurrent();
+  void LimitPeakCurrent();
+
   static float Limit(const DriveRows& rows, int axis, PanelCurrent which);
 
  private:

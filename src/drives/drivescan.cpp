@@ -37,8 +37,8 @@ void NotResponding(AppState& st, const QString& text) {
 
 }  // namespace
 
-MvFields ParseMvReply(const QByteArray& collected) {
-  QByteArray r = collected;
+MvFields ParseMvReply(const MvReply& collected) {
+  MvReply r = collected;
   const int cr = r.indexOf('\r');
   if (cr >= 0) r.truncate(cr + 1);
   MvFields f;
@@ -50,13 +50,13 @@ MvFields ParseMvReply(const QByteArray& collected) {
   return f;
 }
 
-int16_t ScanModelAt(const QByteArray& reply, int axis) {
+int16_t ScanModelAt(const DriveScanReply& reply, int axis) {
   const int at = 2 * axis + 1;
   if (axis < 0 || at >= reply.size()) return 100;
   return ModelFromDriveCode(static_cast<uint8_t>(reply[at]));
 }
 
-QString RevisionAt(const QByteArray& reply, int axis) {
+QString RevisionAt(const RevisionReply& reply, int axis) {
   const int at = 3 * axis;
   if (axis < 0 || at + 3 > reply.size()) return {};
   return QString::fromLatin1(reply.mid(at, 1)) + u'.' + QString::fromLatin1(reply.mid(at + 1, 2));
