@@ -1,5 +1,7 @@
 #include "drives/driverows.h"
 
+#include <algorithm>
+
 #include "drives/rescale.h"
 #include "model/models.h"
 #include "model/numconv.h"
@@ -121,25 +123,29 @@ void DriveRows::DispCORVACurrent(int a) {
 bool DriveRows::SelectModel(int a, int m, MessageService& msgs) {
   if (a < 0 || a >= kDriveRows) return false;
   if (m < 0 || m >= kModelEntries) m = 0;
-  DriveRow& r = rows_[a];
   if (m == 0 && a == 0) {
     msgs.Show(kNoneText, kNoneTitle, MsgButtons::Ok, MsgIcon::None);
     // Row 1 goes back to the model it showed last; a file or upload may have
     // left it nothing valid to go back to, and then it takes the default.
     int back = PrevAxis1Model;
     if (activating_ || back <= 0 || back >= kModelEntries) back = kDefaultAxis1Model;
-    SelectModel(0, back, msgs);
+    ChangeModel(0, back);
     return false;
   }
+  ChangeModel(a, m);
+  return true;
+}
+
+void DriveRows::ChangeModel(int a, int m) {
+  DriveRow& r = rows_[a];
   r.model = m;
-  if (m == 0) return true;  // only the model list stays visible
+  if (m == 0) return;  // only the model list stays visible
   const double max = MaxDriveCurrent(m);
   if (LeadingNumber(r.current) > max) r.current = SingleText(MaxDriveCurrent(m));
   if (WorkContCurrent[a] > MaxContCurrent(a)) WorkContCurrent[a] = MaxContCurrent(a);
   if (WorkPeakCurrent[a] > MaxPeakCurrent(a)) WorkPeakCurrent[a] = MaxPeakCurrent(a);
   DispCORVACurrent(a);
   if (a == 0) PrevAxis1Model = static_cast<int16_t>(m);
-  return true;
 }
 
 RowShown DriveRows::Shown(int a) const {
@@ -199,26 +205,40 @@ void DriveRows::Activate(const AppState& st, MessageService& msgs, int n) {
   sameLimits_ = IsSet(c.LimitsSame);
   rows5678Hidden_ = n == 4;
   activating_ = true;
+  filled_.fill(false);
   for (int a = 0; a < n; ++a) {
     SelectModel(a, c.DriveModel[a], msgs);
-    SelectStoredSpr(a, c);
-    DriveRow& r = rows_[a];
-    r.axisName = c.AxisName[a].left(8);
-    r.limits = In(c.LimitMode[a], 0, 2) ? c.LimitMode[a] : 0;
-    r.current = FormatPattern(c.MotorCurrent[a], QStringLiteral("0.00"));
-    DispCORVACurrent(a);
-    r.sprText = IntText(c.CustomSpr[a]);
-    r.uuName = c.UnitName[a].left(4);
-    r.uuPitch = IntText(c.StepsPerUnit[a]);
+    FillRow(a, c);
   }
   activating_ = false;
   PrevAxis1Model = static_cast<int16_t>(ModelOf(0));
+}
+
+void DriveRows::FillRow(int a, const AxisConfig& c) {
+  SelectStoredSpr(a, c);
+  DriveRow& r = rows_[a];
+  r.axisName = c.AxisName[a].left(8);
+  r.limits = In(c.LimitMode[a], 0, 2) ? c.LimitMode[a] : 0;
+  r.current = FormatPattern(c.MotorCurrent[a], QStringLiteral("0.00"));
+  DispCORVACurrent(a);
+  r.sprText = IntText(c.CustomSpr[a]);
+  r.uuName = c.UnitName[a].left(4);
+  r.uuPitch = IntText(c.StepsPerUnit[a]);
+  filled_[a] = true;
 }
 
 void DriveRows::HideDrives5678() { rows5678Hidden_ = true; }
 
 void DriveRows::ShowDrives5678(const AxisConfig& cfg) {
   rows5678Hidden_ = false;
+  // Rows the last activation left out (it was laid out for four axes) would
+  // otherwise show, and OK store, whatever they held before: they are filled
+  // from the configuration like the activation fills a row.
+  for (int a = 0; a < kDriveRows; ++a) {
+    if (filled_[a]) continue;
+    ChangeModel(a, a == 0 && cfg.DriveModel[a] == 0 ? kDefaultAxis1Model : std::clamp<int>(cfg.DriveModel[a], 0, 50));
+    FillRow(a, cfg);
+  }
   for (int a = 0; a < kDriveRows; ++a) {
     SelectStoredSpr(a, cfg);
     if (LayoutOf(ModelOf(a)).sprText) rows_[a].sprText = IntText(cfg.CustomSpr[a]);

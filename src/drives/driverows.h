@@ -124,6 +124,10 @@ class DriveRows {
 
  private:
   void Activate(const AppState& st, MessageService& msgs, int rowCount);
+  // The model-change rule past the refusal of "none" on row 1.
+  void ChangeModel(int a, int model);
+  // A row's controls from the stored configuration (activation step 3).
+  void FillRow(int a, const AxisConfig& cfg);
   void SelectStoredSpr(int a, const AxisConfig& cfg);
 
   std::array<DriveRow, kDriveRows> rows_{};
@@ -131,6 +135,7 @@ class DriveRows {
   bool sameLimits_ = false;
   bool rows5678Hidden_ = false;
   bool activating_ = false;
+  std::array<bool, kDriveRows> filled_{};  // refilled by the last activation
 };
 
 }  // namespace kav

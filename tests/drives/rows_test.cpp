@@ -307,6 +307,27 @@ TEST(DriveApply, ResolutionChangeRescalesTheProgram) {
   EXPECT_EQ(w.st.Prog[0].AccelRate, 400);
 }
 
+TEST(DriveRows, RowsShownByTheScanAfterAFourAxisActivationHoldTheirAxes) {
+  Window w;
+  w.st.HubModel = 1;
+  w.st.Axes.DriveModel[5] = 12;
+  w.st.Axes.AxisName[5] = "Saw";
+  const AxisConfig before = w.st.Axes;
+  w.Activate();
+  w.st.HubModel = 0;  // the scan's check found an eight-axis hub
+  w.rows.ShowDrives5678(w.st.Axes);
+  EXPECT_TRUE(w.rows.Shown(5).lblCurrent);
+  EXPECT_EQ(w.rows.Row(5).axisName, "Saw");
+  w.rows.Apply(w.st);
+  for (int a = 4; a < 8; ++a) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(w.st.Axes.DriveModel[a], before.DriveModel[a]);
+    EXPECT_EQ(w.st.Axes.AxisName[a], before.AxisName[a]);
+    EXPECT_EQ(w.st.Axes.StepsPerUnit[a], before.StepsPerUnit[a]);
+    EXPECT_EQ(w.st.Axes.CustomSpr[a], before.CustomSpr[a]);
+  }
+}
+
 TEST(DriveRows, CopyScannedGoesThroughTheModelChangeRule) {
   Window w;
   w.Activate();
