@@ -112,7 +112,7 @@ int16_t QuonModel(int16_t fromHub, const MvFields& mv) {
 
 int PortLabelIndex(int axis, bool tresk) { return tresk ? 2 * axis : axis; }
 
-bool ScanDriveMV(HubExchange& ex, const AppState& st, int address, MvFields& mv) {
+bool ScanDriveMV(HubExchange& ex, const AppState& st, int address, MvFields& mv, double timeout) {
   if (LeadingNumber(st.DriveVersionText) < 1.19) return false;
   ex.EnterRouterMode();
   const int saved = ex.RThreshold();
@@ -124,8 +124,8 @@ bool ScanDriveMV(HubExchange& ex, const AppState& st, int address, MvFields& mv)
   for (;;) {
     const double t1 = ex.Clock().Now();
     got += ex.ReadInput();
-    if (got.contains('\r') || t1 - t0 > kMvTimeout) break;
-    const double left = kMvTimeout - (t1 - t0);
+    if (got.contains('\r') || t1 - t0 > timeout) break;
+    const double left = timeout - (t1 - t0);
     ex.Port().WaitForBytes(static_cast<int>(std::ceil(left * 1000.0)) + 1);
   }
   ex.LeaveRouterMode();
@@ -135,7 +135,8 @@ bool ScanDriveMV(HubExchange& ex, const AppState& st, int address, MvFields& mv)
   return true;
 }
 
-void ScanDrivesMN(HubExchange& ex, AppState& st, std::array<int16_t, 8>& scannedModel, ScanResult& out) {
+void ScanDrivesMN(HubExchange& ex, AppState& st, std::array<int16_t, 8>& scannedModel, ScanResult& out,
+                  double mvTimeout) {
   EventsBackOn on(ex);
   ex.FlushInput();
   ex.SetRThreshold(0);
@@ -156,7 +157,7 @@ void ScanDrivesMN(HubExchange& ex, AppState& st, std::array<int16_t, 8>& scanned
     PortLabel& label = out.labels[PortLabelIndex(a, tresk)];
     if (IsQuonModel(model) || IsPelmModel(model)) {
       MvFields mv;
-      if (!ScanDriveMV(ex, st, a + 1, mv)) {
+      if (!ScanDriveMV(ex, st, a + 1, mv, mvTimeout)) {
         label = ShowDriveNoFirmware(model);
       } else if (IsQuonModel(model)) {
         label = ShowDriveQuon(mv);
@@ -190,7 +191,7 @@ void ScanDrivesRV(HubExchange& ex, AppState& st, ScanResult& out) {
 }
 
 ScanResult ScanDrives(HubExchange& ex, AppState& st, std::array<int16_t, 8>& scannedModel,
-                      const ScanHooks& hooks) {
+                      const ScanHooks& hooks, double mvTimeout) {
   ScanResult out;
   ex.SendCommand(HubCommand::Stop);
   if (SilentCheckDrive(ex, st).isEmpty()) return out;
@@ -204,7 +205,7 @@ ScanResult ScanDrives(HubExchange& ex, AppState& st, std::array<int16_t, 8>& sca
   st.HubFirmware = FirmwareFromCode(static_cast<uint8_t>(r[0]));
   st.DriveVersionText = FirmwareText(st.HubFirmware);
   st.View().FirmwareTextChanged();
-  ScanDrivesMN(ex, st, scannedModel, out);
+  ScanDrivesMN(ex, st, scannedModel, out, mvTimeout);
   if (out.end != ScanResult::End::Done) return out;
   ScanDrivesRV(ex, st, out);
   return out;

@@ -77,14 +77,18 @@ struct ScanHooks {
   std::function<void()> hideDrives5678;
   std::function<void()> showDrives5678;
 };
+// mvTimeout: how long a drive has to answer "MV" (tests on a loaded machine
+// give it longer).
 ScanResult ScanDrives(HubExchange& ex, AppState& st, std::array<int16_t, 8>& scannedModel,
-                      const ScanHooks& hooks);
+                      const ScanHooks& hooks, double mvTimeout = kMvTimeout);
 
 // The steps of the scan, for the tests.
-void ScanDrivesMN(HubExchange& ex, AppState& st, std::array<int16_t, 8>& scannedModel, ScanResult& out);
+void ScanDrivesMN(HubExchange& ex, AppState& st, std::array<int16_t, 8>& scannedModel, ScanResult& out,
+                  double mvTimeout = kMvTimeout);
 void ScanDrivesRV(HubExchange& ex, AppState& st, ScanResult& out);
 // The pass-through "MV" query of the drive at address 1..8. Returns false
 // (and leaves the fields) when nothing is sent or no answer came.
-bool ScanDriveMV(HubExchange& ex, const AppState& st, int address, MvFields& mv);
+bool ScanDriveMV(HubExchange& ex, const AppState& st, int address, MvFields& mv,
+                 double timeout = kMvTimeout);
 
 }  // namespace kav

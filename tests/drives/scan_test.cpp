@@ -148,6 +148,20 @@ TEST(Scan, ADriveWithoutMvAnswerIsShownByItsModel) {
   }
 }
 
+TEST(Scan, ADriveHasATenthOfASecondToAnswerMv) {
+  for (const auto& [delay, answered] : {std::pair{0.09, true}, std::pair{0.11, false}}) {
+    SCOPED_TRACE(delay);
+    FakeHub hub;
+    hub.delay = delay;
+    hub.drives = DriveReply({50, 0, 0, 0, 0, 0, 0, 0});
+    hub.revisions = QByteArray(24, '1');
+    hub.mv[1] = "x105A050B\r";
+    ScanRun run;
+    run.Run(hub);
+    EXPECT_EQ(run.result.labels[0].text.endsWith("firmware unknown"), !answered);
+  }
+}
+
 TEST(Scan, TreskUsesEveryOtherLabel) {
   FakeHub hub;
   hub.check = QByteArray("\x13\x18", 2);
