@@ -32,7 +32,7 @@ class EventsBackOn {
 };
 
 void NotResponding(AppState& st, const QString& text) {
-  st.messages->Show(text, QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::Question);
+  st.Messages().Show(text, QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::Question);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ Hardware::Hardware(AppState& st, QWidget* parent, HelpFunction help, ExchangeFun
     Refresh();
   });
   scanUi_ = new ScanPanelUi(this, [this] {
-    rows_.CopyScanned(*st_.messages);
+    rows_.CopyScanned(st_.Messages());
     Refresh();
   });
 }
@@ -275,7 +275,7 @@ void Hardware::Refresh() {
 }
 
 void Hardware::Activate() {
-  rows_.Activate(st_, *st_.messages);
+  rows_.Activate(st_, st_.Messages());
   // A panel still open from the last showing closes without storing.
   panels_.Cancel();
   currentUi_->HideAll();
@@ -291,7 +291,7 @@ void Hardware::ShowModal() {
 
 void Hardware::ModelClicked(int a, int index) {
   if (refreshing_) return;
-  rows_.SelectModel(a, index, *st_.messages);
+  rows_.SelectModel(a, index, st_.Messages());
   Refresh();
 }
 
