@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "dialogs/registerdialogs.h"
+#include "drives/ui/hardware.h"
 #include "editor/editing/editingsetup.h"
 #include "editor/help/helpservice.h"
 #include "editor/mainwindow/longform.h"
@@ -56,6 +57,11 @@ LongForm& Application::MakeMainWindow() {
       state_, [this](const QString& doc) { help_->ShowHelpPage(doc); }, &window);
   RegisterInstDialogs(editing_->Dialogs());
   editing_->InstallHooks(hooks, [this] { return mainWindow_.get(); });
+
+  // The drive window, opened by the Change button and the drive labels.
+  hooks.openDriveWindow = DriveWindowOpener(
+      state_, [this]() -> QWidget* { return mainWindow_.get(); },
+      [this](const QString& doc) { help_->ShowHelpPage(doc); }, [this] { return &link_->Link().Exchange(); });
 
   window.Start(std::move(hooks));
   editing_->ConnectLimitControls(window);

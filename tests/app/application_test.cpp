@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -65,10 +68,7 @@ TEST(Application, StartsWithEveryPartOverTheMainWindow) {
                                  kUploadButton, kHelpButton, kQuitButton, kChangeResButton}) {
     auto* b = window->findChild<QPushButton*>(name);
     ASSERT_NE(b, nullptr) << name.data();
-    if (name == kChangeResButton)
-      EXPECT_FALSE(b->isEnabled()) << "the drive window is not part of the program yet";
-    else
-      EXPECT_TRUE(b->isEnabled()) << name.data();
+    EXPECT_TRUE(b->isEnabled()) << name.data();
   }
   EXPECT_FALSE(window->findChild<QPushButton*>(kExecuteButton)->isEnabled());
   EXPECT_NE(window->findChild<QShortcut*>(QStringLiteral("TerminalShortcut")), nullptr);
@@ -77,6 +77,38 @@ TEST(Application, StartsWithEveryPartOverTheMainWindow) {
   window->findChild<QPushButton*>(kDownloadButton)->click();
   EXPECT_TRUE(msgs.shown().empty()) << msgs.shown()[0].text.toStdString();
   EXPECT_TRUE(hub.DownloadComplete());
+}
+
+TEST(Application, ChangeOpensTheDriveWindowWhoseOkRescalesTheProgram) {
+  App();
+  QStandardPaths::setTestModeEnabled(true);
+  ScriptedMessages msgs;
+  Application app(Application::Options{0.0, &msgs});
+  app.Start();
+  ProgLine& line = app.State().Prog[0];
+  line.InstType = kFeedLength;
+  line.Axis = 0;
+  line.FeedDist = 20000;
+  line.FeedSpeed = 2.0f;
+  line.AccelRate = line.DecelRate = 100;
+  QString opened;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    opened = modal->objectName();
+    auto* pitch = modal->findChild<QLineEdit*>(QStringLiteral("TxtUUpitch(0)"));
+    auto* ok = modal->findChild<QPushButton*>(QStringLiteral("OK"));
+    if (!pitch || !ok) return static_cast<QDialog*>(modal)->reject();
+    pitch->setText(QStringLiteral("40000"));
+    Q_EMIT pitch->textEdited(pitch->text());
+    ok->click();
+  });
+  app.MainWindow()->findChild<QPushButton*>(kChangeResButton)->click();
+  EXPECT_EQ(opened, "Hardware");
+  EXPECT_EQ(app.State().Axes.StepsPerUnit[0], 40000);
+  EXPECT_EQ(line.FeedDist, 40000);
+  EXPECT_FLOAT_EQ(line.FeedSpeed, 4.0f);
+  EXPECT_TRUE(IsSet(app.State().ProgChanged));
 }
 
 TEST(Application, MessagesGoToTheMessageBoxesUnlessGivenAService) {

@@ -22,12 +22,26 @@ int main(int argc, char** argv) {
   p.addOption({QStringLiteral("firmware"), QStringLiteral("Firmware code (29 is 1.29)."), QStringLiteral("code"), QStringLiteral("29")});
   p.addOption({QStringLiteral("model"), QStringLiteral("Model byte: 8 Hub Ulvar, 24 Hub Tresk."), QStringLiteral("byte"), QStringLiteral("8")});
   p.addOption({QStringLiteral("paced"), QStringLiteral("Take the wire time of 19200 baud.")});
+  p.addOption({QStringLiteral("drives"), QStringLiteral("Drive-type numbers of ports 1..8 for \"D\", such as 5,0,50."),
+               QStringLiteral("list")});
+  p.addOption({QStringLiteral("mv"), QStringLiteral("A drive's answer to MV, such as 3=x105A050B (repeatable)."),
+               QStringLiteral("port=reply")});
   p.process(app);
 
   kav::sim::Behaviour b;
   b.firmwareCode = p.value(QStringLiteral("firmware")).toInt();
   b.modelByte = p.value(QStringLiteral("model")).toInt();
   b.paced = p.isSet(QStringLiteral("paced"));
+  if (p.isSet(QStringLiteral("drives"))) {
+    for (const QString& n : p.value(QStringLiteral("drives")).split(u',')) {
+      b.driveScan += '\0';
+      b.driveScan += static_cast<char>(n.toInt());
+    }
+  }
+  for (const QString& mv : p.values(QStringLiteral("mv"))) {
+    const int port = mv.section(u'=', 0, 0).toInt();
+    if (port >= 1 && port <= 8) b.mvReplies[port] = mv.section(u'=', 1).toLatin1() + '\r';
+  }
   kav::sim::HubSimulator hub(b);
   if (!hub.Ok()) {
     std::fprintf(stderr, "could not open a pseudo-terminal\n");
