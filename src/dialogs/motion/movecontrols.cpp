@@ -113,7 +113,8 @@ QScrollBar* MoveControls::MakeBar(const char* name, int max, int largeChange) {
 QLineEdit* MoveControls::MakeBox(const char* name) {
   auto* box = new QLineEdit(dialog_);
   box->setObjectName(QString::fromLatin1(name));
-  box->setMaximumWidth(100);
+  box->setMinimumWidth(80);
+  box->setMaximumWidth(110);
   WatchBox(box);
   return box;
 }

@@ -109,12 +109,16 @@ TEST_F(MotionDialogs, FeedReturnShowsTheLineEnterNormalisesEscDoesNothing) {
   EXPECT_EQ(Child<QLineEdit>(dlg, "retdelay")->text(), "0.10");
 
   auto* speed = Child<QLineEdit>(dlg, "SpeedText");
-  speed->setText("2.4975");
+  auto* dist = Child<QLineEdit>(dlg, "disttext");
+  speed->setText("1.2345");
+  dist->setText("0");
+  dist->deselect();
   Key(speed, Qt::Key_Return);
   EXPECT_TRUE(dlg.isVisible());
-  EXPECT_EQ(speed->text(), "2.4975");
-  EXPECT_EQ(Child<QScrollBar>(dlg, "SpeedBar")->value(), 100);
-  EXPECT_TRUE(Child<QLineEdit>(dlg, "disttext")->hasSelectedText());
+  EXPECT_EQ(speed->text(), "1.2325");  // 50 steps/s multiples, finer than the slider
+  EXPECT_EQ(Child<QScrollBar>(dlg, "SpeedBar")->value(), 49);
+  EXPECT_EQ(dist->text(), "0.00005");
+  EXPECT_EQ(dist->selectedText(), "0.00005");
 
   Key(&dlg, Qt::Key_Escape);
   EXPECT_TRUE(dlg.isVisible());

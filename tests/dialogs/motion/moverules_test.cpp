@@ -166,8 +166,13 @@ TEST(FeedReturnRules, ActivationFallbacksAndTheDurationRaise) {
   line.Axis = 5;
   line.Duration = -4;
   line.MMISpeedVar = -1;
+  line.FeedSpeed = std::nanf("");
+  line.ReturnSpeed = std::numeric_limits<float>::infinity();
   FeedReturnRules rules;
   const MoveFields f = rules.Load(line, st);
+  EXPECT_EQ(f.speedBar, 1);  // not a number: the slider's minimum
+  EXPECT_EQ(f.speedText, "0.0250");
+  EXPECT_EQ(f.retSpeedBar, 1);
   EXPECT_EQ(f.axis, 0);
   EXPECT_EQ(line.Duration, 1);  // stays after Cancel
   EXPECT_EQ(f.speedVar, 0);
