@@ -27,12 +27,14 @@ using namespace kav::motiontest;
 
 namespace {
 
+// One application for the whole run, never destroyed: a static one would be
+// torn down after Qt's own globals.
 QApplication& App() {
   static int argc = 1;
   static char arg0[] = "motion_dialog_tests";
   static char* argv[] = {arg0, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 void Key(QWidget* w, int key) {
