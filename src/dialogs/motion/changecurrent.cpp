@@ -2,16 +2,16 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
+#include "dialogs/common/axislist.h"
+#include "dialogs/common/textbox.h"
 #include "dialogs/motion/heading.h"
 #include "dialogs/motion/movecontrols.h"
 #include "model/models.h"
@@ -54,7 +54,10 @@ ChangeCurrent::ChangeCurrent(AppState& st, QWidget* parent)
   Curr->setObjectName(QStringLiteral("Curr"));
   Curr->setMaxLength(5);
   Curr->setMaximumWidth(70);
-  Curr->installEventFilter(this);
+  WatchTextBox(Curr, [this] {
+    if (!updating_)
+      SetBoxText(Curr, ChangeCurrentRules::CleanUpCurrent(Curr->text(), DriveModelOf(State(), Drive->currentIndex())));
+  });
   Label2 = new QLabel(QStringLiteral("A/phase"), FrameCurr);
   Label2->setObjectName(QStringLiteral("Label2"));
   cl->addWidget(Curr);
@@ -100,21 +103,10 @@ void ChangeCurrent::EnableCurrent(bool on) {
   for (QRadioButton* b : idle_) b->setEnabled(on);
 }
 
-bool ChangeCurrent::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Curr && event->type() == QEvent::FocusIn) {
-    QTimer::singleShot(0, Curr, [this] { Curr->selectAll(); });
-  } else if (watched == Curr && event->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !updating_)
-      SetBoxText(Curr, ChangeCurrentRules::CleanUpCurrent(Curr->text(), DriveModelOf(State(), Drive->currentIndex())));
-  }
-  return RulesDialog::eventFilter(watched, event);
-}
-
 void ChangeCurrent::Activate(ProgLine& line) {
   ++updating_;
   Drive->clear();
-  Drive->addItems(AxisNames(State()));
+  Drive->addItems(AxisListNames(State()));
   --updating_;
   RulesDialog::Activate(line);
   if (OptNew->isChecked()) {

@@ -17,7 +17,6 @@ namespace kav::motion {
 class ChangeCurrent : public RulesDialog<ChangeCurrentRules> {
  public:
   explicit ChangeCurrent(AppState& st, QWidget* parent = nullptr);
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  protected:
   void Activate(ProgLine& line) override;

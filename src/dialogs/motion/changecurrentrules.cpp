@@ -1,6 +1,5 @@
 #include "dialogs/motion/changecurrentrules.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "dialogs/motion/moverules.h"
@@ -9,29 +8,21 @@
 
 namespace kav::motion {
 
-namespace {
-// The shortest text that reads back as the same single-precision value.
-QString FloatText(float v) {
-  if (!std::isfinite(v)) v = 0;
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return QString::fromLatin1(buf, static_cast<int>(r.ptr - buf));
-}
-}  // namespace
 
 QString ChangeCurrentRules::CleanUpCurrent(const QString& text, int model) {
   const double v = LeadingNumber(text);
   if (v <= 0) return QStringLiteral("0");
   const float max = MaxDriveCurrent(model);
-  if (v > max) return FloatText(max);
+  if (v > max) return SingleText(max);  // the maximum in its shortest form
   return text;
 }
 
 int ChangeCurrentRules::SetOptIdle(int code) { return code >= 0 && code <= 3 ? code : 1; }
 
 QString ChangeCurrentRules::ResumeCaption(const AxisConfig& cfg, int axis) {
-  const float amps = axis >= 0 && axis <= 7 ? cfg.MotorCurrent[axis] : 0.0f;
-  return QStringLiteral("Resume normal current (") + FloatText(amps) + QStringLiteral(" A)");
+  float amps = axis >= 0 && axis <= 7 ? cfg.MotorCurrent[axis] : 0.0f;
+  if (!std::isfinite(amps)) amps = 0;
+  return QStringLiteral("Resume normal current (") + SingleText(amps) + QStringLiteral(" A)");
 }
 
 void ChangeCurrentRules::OnDrive(Fields& f, const AxisConfig& cfg, int axis) {

@@ -1,6 +1,5 @@
 #include "dialogs/motion/movecontrols.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -17,7 +16,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "dialogs/dialogsupport.h"
+#include "dialogs/common/axislist.h"
+#include "dialogs/common/dialogsupport.h"
+#include "dialogs/common/panelvarchoice.h"
+#include "dialogs/common/panelvars.h"
+#include "dialogs/common/textbox.h"
 
 namespace kav::motion {
 
@@ -60,39 +63,36 @@ MoveControls::MoveControls(QWidget* dialog, AppState& st, const MoveMembers& m)
     retdelaybar = MakeBar("retdelaybar", 30000, 100);
     retdelay = MakeBox("retdelay");
   }
-  cw = new QRadioButton(QStringLiteral("CW"), dialog);
-  cw->setObjectName(QStringLiteral("cw"));
-  ccw = new QRadioButton(QStringLiteral("CCW"), dialog);
-  ccw->setObjectName(QStringLiteral("ccw"));
-  dirGroup_ = new QButtonGroup(this);
-  dirGroup_->addButton(cw, 0);
-  dirGroup_->addButton(ccw, 1);
+  dir_ = DirectionButtons::Make(dialog);
+  cw = dir_.cw;
+  ccw = dir_.ccw;
   if (m.distVar) {
     getmmidst = new QCheckBox(QStringLiteral("Get distance from MMI"), dialog);
     getmmidst->setObjectName(QStringLiteral("getmmidst"));
     dstname = new QComboBox(dialog);
     dstname->setObjectName(QStringLiteral("dstname"));
-    connect(getmmidst, &QCheckBox::clicked, this, [this](bool on) { on ? unblankmmidst() : blankmmidst(); });
+    distChoice_ = new PanelVarChoice(getmmidst, dstname, {disttext});
   }
   if (m.speedVar) {
     GetMMISpd = new QCheckBox(QStringLiteral("Get speed from MMI"), dialog);
     GetMMISpd->setObjectName(QStringLiteral("GetMMISpd"));
     spdname = new QComboBox(dialog);
     spdname->setObjectName(QStringLiteral("spdname"));
-    connect(GetMMISpd, &QCheckBox::clicked, this, [this](bool on) { on ? unblankmmispd() : blankmmispd(); });
+    speedChoice_ = new PanelVarChoice(GetMMISpd, spdname, {SpeedText, SpeedBar});
   }
   if (m.wait) {
-    OptProceed = new QRadioButton(QStringLiteral("Start move and immediately proceed to the next instruction"), dialog);
-    OptProceed->setObjectName(QStringLiteral("OptProceed"));
-    OptWait = new QRadioButton(QStringLiteral("Wait for end of THIS move before executing the next instruction"), dialog);
-    OptWait->setObjectName(QStringLiteral("OptWait"));
-    OptWaitAll = new QRadioButton(QStringLiteral("Wait for end of ALL moves before executing the next instruction"), dialog);
-    OptWaitAll->setObjectName(QStringLiteral("OptWaitAll"));
-    waitGroup_ = new QButtonGroup(this);
-    waitGroup_->addButton(OptProceed, static_cast<int>(WaitOption::Proceed));
-    waitGroup_->addButton(OptWait, static_cast<int>(WaitOption::WaitThis));
-    waitGroup_->addButton(OptWaitAll, static_cast<int>(WaitOption::WaitAll));
+    wait_ = WaitOptionButtons::Make(dialog);
+    OptProceed = wait_.proceed;
+    OptWait = wait_.wait;
+    OptWaitAll = wait_.waitAll;
   }
+}
+
+void SetPanelVarEnabled(bool fromPanel, QWidget* list, std::initializer_list<QWidget*> entries) {
+  const PanelVarEnable e = PanelVarEnabled(fromPanel);
+  if (list) list->setEnabled(e.list);
+  for (QWidget* w : entries)
+    if (w) w->setEnabled(e.entry);
 }
 
 QScrollBar* MoveControls::MakeBar(const char* name, int max, int largeChange) {
@@ -127,7 +127,9 @@ QLabel* MoveControls::MakeLabel(const char* name, const QString& caption) {
 }
 
 void MoveControls::WatchBox(QLineEdit* box) {
-  box->installEventFilter(this);
+  WatchTextBox(box, [this, box] {
+    if (!Updating() && (!NeedsEdit(box) || box->isModified()) && onTextDone) onTextDone(box);
+  });
   boxes_.push_back(box);
 }
 
@@ -135,19 +137,6 @@ bool MoveControls::NeedsEdit(const QLineEdit* box) const {
   // Tabbing through an acceleration box leaves its value alone: its text
   // may carry fewer digits than the value it shows.
   return box && (box == AccelText || box == DecelText);
-}
-
-bool MoveControls::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box && event->type() == QEvent::FocusIn) {
-    QTimer::singleShot(0, box, [box] { box->selectAll(); });
-  } else if (box && event->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !Updating() &&
-        (!NeedsEdit(box) || box->isModified()) && onTextDone)
-      onTextDone(box);
-  }
-  return QObject::eventFilter(watched, event);
 }
 
 void MoveControls::FlushFocusedBox() {
@@ -221,11 +210,8 @@ QGroupBox* MoveControls::AccelFrame(const QString& caption) {
 }
 
 QGroupBox* MoveControls::DirectionFrame(const QString& caption) {
-  auto* g = Frame(dialog_, caption);
-  auto* l = new QHBoxLayout(g);
-  l->addWidget(cw);
-  l->addWidget(ccw);
-  return g;
+  dir_.frame->setTitle(caption);
+  return dir_.frame;
 }
 
 QGroupBox* MoveControls::ReturnFrame(const QString& caption, const QString& speedLabel, const QString& delayLabel) {
@@ -236,45 +222,21 @@ QGroupBox* MoveControls::ReturnFrame(const QString& caption, const QString& spee
   return g;
 }
 
-QGroupBox* MoveControls::ExecutionFrame() {
-  auto* g = Frame(dialog_, QStringLiteral("Execution"));
-  auto* l = new QVBoxLayout(g);
-  l->addWidget(OptProceed);
-  l->addWidget(OptWait);
-  l->addWidget(OptWaitAll);
-  return g;
-}
+QGroupBox* MoveControls::ExecutionFrame() { return wait_.frame; }
 
 void MoveControls::FillLists(const AppState& st) {
   ++updating_;
   Drive->clear();
-  Drive->addItems(AxisNames(st));
-  if (!listsFilled_) {
-    if (dstname) dstname->addItems(VarNames(st));
-    if (spdname) spdname->addItems(VarNames(st));
-    listsFilled_ = true;
-  }
+  Drive->addItems(AxisListNames(st));
+  if (distChoice_) distChoice_->Fill(PanelVarNames(st));
+  if (speedChoice_) speedChoice_->Fill(PanelVarNames(st));
   --updating_;
 }
 
-void MoveControls::blankmmidst() {
-  if (dstname) dstname->setEnabled(false);
-  if (disttext) disttext->setEnabled(true);
-}
-void MoveControls::unblankmmidst() {
-  if (dstname) dstname->setEnabled(true);
-  if (disttext) disttext->setEnabled(false);
-}
-void MoveControls::blankmmispd() {
-  if (spdname) spdname->setEnabled(false);
-  SpeedText->setEnabled(true);
-  SpeedBar->setEnabled(true);
-}
-void MoveControls::unblankmmispd() {
-  if (spdname) spdname->setEnabled(true);
-  SpeedText->setEnabled(false);
-  SpeedBar->setEnabled(false);
-}
+void MoveControls::blankmmidst() { SetPanelVarEnabled(false, dstname, {disttext}); }
+void MoveControls::unblankmmidst() { SetPanelVarEnabled(true, dstname, {disttext}); }
+void MoveControls::blankmmispd() { SetPanelVarEnabled(false, spdname, {SpeedText, SpeedBar}); }
+void MoveControls::unblankmmispd() { SetPanelVarEnabled(true, spdname, {SpeedText, SpeedBar}); }
 
 void MoveControls::ToControls(const MoveFields& f) {
   ++updating_;
@@ -303,18 +265,10 @@ void MoveControls::ToControls(const MoveFields& f) {
   AccelUnit->setText(f.accelUnit);
   if (DecelUnit) DecelUnit->setText(f.decelUnit);
   if (RetUnit) RetUnit->setText(f.retUnit);
-  (f.direction == 0 ? cw : ccw)->setChecked(true);
-  if (waitGroup_) waitGroup_->button(static_cast<int>(f.wait))->setChecked(true);
-  if (getmmidst) {
-    getmmidst->setChecked(f.distFromMMI);
-    f.distFromMMI ? unblankmmidst() : blankmmidst();
-    SetListIndex(dstname, f.distVar);
-  }
-  if (GetMMISpd) {
-    GetMMISpd->setChecked(f.speedFromMMI);
-    f.speedFromMMI ? unblankmmispd() : blankmmispd();
-    SetListIndex(spdname, f.speedVar);
-  }
+  dir_.Set(static_cast<int16_t>(f.direction));
+  if (OptProceed) wait_.Set(f.wait);
+  if (distChoice_) distChoice_->Load(f.distFromMMI, f.distVar);
+  if (speedChoice_) speedChoice_->Load(f.speedFromMMI, f.speedVar);
   --updating_;
 }
 
@@ -343,15 +297,15 @@ MoveFields MoveControls::FromControls() const {
     f.retDelayText = retdelay->text();
     f.retDelayBar = retdelaybar->value();
   }
-  f.direction = ccw->isChecked() ? 1 : 0;
-  if (waitGroup_) f.wait = static_cast<WaitOption>(std::max(0, waitGroup_->checkedId()));
-  if (getmmidst) {
-    f.distFromMMI = getmmidst->isChecked();
-    f.distVar = std::max(0, dstname->currentIndex());
+  f.direction = dir_.Get();
+  if (OptProceed) f.wait = wait_.Get();
+  if (distChoice_) {
+    f.distFromMMI = distChoice_->FromPanel();
+    f.distVar = distChoice_->Index();
   }
-  if (GetMMISpd) {
-    f.speedFromMMI = GetMMISpd->isChecked();
-    f.speedVar = std::max(0, spdname->currentIndex());
+  if (speedChoice_) {
+    f.speedFromMMI = speedChoice_->FromPanel();
+    f.speedVar = speedChoice_->Index();
   }
   return f;
 }

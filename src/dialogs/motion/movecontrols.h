@@ -9,11 +9,12 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
+#include "dialogs/common/optionbuttons.h"
 #include "dialogs/motion/moverules.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -22,6 +23,10 @@ class QLineEdit;
 class QRadioButton;
 class QScrollBar;
 class QWidget;
+
+namespace kav {
+class PanelVarChoice;
+}
 
 namespace kav::motion {
 
@@ -96,8 +101,6 @@ class MoveControls : public QObject {
   // Text boxes that normalise only when the user edited them.
   bool NeedsEdit(const QLineEdit* box) const;
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QScrollBar* MakeBar(const char* name, int max, int largeChange);
   QLineEdit* MakeBox(const char* name);
@@ -109,12 +112,15 @@ class MoveControls : public QObject {
   int updating_ = 0;
   BarLimits limits_;
   int32_t distSteps_ = 1;  // the window variable DistSteps
-  QButtonGroup* dirGroup_ = nullptr;
-  QButtonGroup* waitGroup_ = nullptr;
-  bool listsFilled_ = false;
+  DirectionButtons dir_;
+  WaitOptionButtons wait_;
+  PanelVarChoice* distChoice_ = nullptr;
+  PanelVarChoice* speedChoice_ = nullptr;
   std::vector<QLineEdit*> boxes_;
 };
 
+// The enabled states of a value and the panel variable that may replace it.
+void SetPanelVarEnabled(bool fromPanel, QWidget* list, std::initializer_list<QWidget*> entries);
 // Sets a box's text only when it differs (keeps the cursor and the
 // modified flag of an unchanged box).
 void SetBoxText(QLineEdit* box, const QString& text);

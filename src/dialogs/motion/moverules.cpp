@@ -4,42 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include "dialogs/common/axislist.h"
+#include "dialogs/common/panelvars.h"
+#include "dialogs/common/slidertext.h"
 #include "model/models.h"
 #include "model/numconv.h"
 #include "model/units.h"
 
 namespace kav::motion {
 
-WaitOption WaitFromLine(const ProgLine& line) {
-  if (IsSet(line.ProceedAtOnce)) return WaitOption::Proceed;
-  if (IsSet(line.WaitThisMove)) return WaitOption::WaitThis;
-  return WaitOption::WaitAll;
-}
-
-void StoreWait(WaitOption w, ProgLine& line) {
-  if (w == WaitOption::Proceed) {
-    line.ProceedAtOnce = kTrue;
-    return;
-  }
-  line.ProceedAtOnce = kFalse;
-  line.WaitThisMove = ToFlag(w == WaitOption::WaitThis);
-}
-
-int AxisIndex(int stored, const AppState& st) { return stored >= 0 && stored < AxisCount(st) ? stored : 0; }
-
-int VarIndex(int stored) { return stored >= 0 && stored < 50 ? stored : 0; }
-
-QStringList AxisNames(const AppState& st) {
-  QStringList names;
-  for (int i = 0; i < AxisCount(st); ++i) names << st.Axes.AxisName[i];
-  return names;
-}
-
-QStringList VarNames(const AppState& st) {
-  QStringList names;
-  for (int i = 0; i < 50; ++i) names << st.MMIVarNames[i];
-  return names;
-}
+int AxisIndex(int stored, const AppState& st) { return AxisListIndex(stored, AxisCount(st)); }
 
 int ClampInt(int64_t v, int lo, int hi) { return static_cast<int>(std::clamp<int64_t>(v, lo, std::max(lo, hi))); }
 
@@ -81,8 +55,6 @@ DelayClean CleanUpRetDelay(const QString& text) {
   r.bar = ClampInt(RoundHalfEven(LeadingNumber(r.text) * 100.0), 1, 30000);
   return r;
 }
-
-QString RetDelayText(int hundredths) { return FormatPattern(hundredths / 100.0, QStringLiteral("#0.00")); }
 
 QString AccelText(double v, const AxisConfig& cfg, int axis) {
   QString text = FormatAccel(v, cfg, axis);
@@ -195,7 +167,7 @@ void MoveFamily::OnDecelBar(MoveFields& f, const AxisConfig& cfg, int v) const {
 
 void MoveFamily::OnRetDelayBar(MoveFields& f, int v) const {
   f.retDelayBar = ClampInt(v, 1, 30000);
-  f.retDelayText = RetDelayText(f.retDelayBar);
+  f.retDelayText = DelayBarText(f.retDelayBar);
 }
 
 void MoveFamily::SetUnits(MoveFields& f, const AxisConfig& cfg) const {
@@ -226,7 +198,7 @@ MoveFields MoveFamily::Load(ProgLine& line, const AppState& st) const {
   f.axis = AxisIndex(line.Axis, st);
   SetUnitLabels(f, cfg);
   SetBarLimits(f, cfg);
-  f.wait = WaitFromLine(line);
+  f.wait = LoadWaitOption(line);
   f.DistSteps = line.FeedDist;
   f.distText = FormatDist(line.FeedDist, cfg, f.axis);
   // The sliders hold what OK stores; a value the slider cannot hold (off
@@ -239,11 +211,11 @@ MoveFields MoveFamily::Load(ProgLine& line, const AppState& st) const {
   OnDecelBar(f, cfg, ClampInt(line.DecelRate, f.limits.accelMin, kMaxAccel));
   if (members_.ret && line.Duration < 1) line.Duration = 1;
   OnRetDelayBar(f, ClampInt(line.Duration, 1, 30000));
-  f.direction = line.Direction == 0 ? 0 : 1;
+  f.direction = IsCcw(line.Direction) ? 1 : 0;
   f.speedFromMMI = IsSet(line.SpeedFromMMI);
   f.distFromMMI = IsSet(line.DistFromMMI);
-  f.distVar = VarIndex(line.MMIVar);
-  f.speedVar = VarIndex(line.MMISpeedVar);
+  f.distVar = PanelVarIndex(line.MMIVar);
+  f.speedVar = PanelVarIndex(line.MMISpeedVar);
   return f;
 }
 
@@ -257,16 +229,10 @@ void MoveFamily::Store(const MoveFields& in, ProgLine& line) const {
     line.ReturnSpeed = in.RetSpeed();
     line.Duration = in.retDelayBar;
   }
-  if (m.wait) StoreWait(in.wait, line);
-  line.Direction = in.direction == 0 ? 0 : 1;
-  if (m.speedVar) {
-    if (in.speedFromMMI) line.MMISpeedVar = static_cast<int16_t>(VarIndex(in.speedVar));
-    line.SpeedFromMMI = ToFlag(in.speedFromMMI);
-  }
-  if (m.distVar) {
-    if (in.distFromMMI) line.MMIVar = static_cast<int16_t>(VarIndex(in.distVar));
-    line.DistFromMMI = ToFlag(in.distFromMMI);
-  }
+  if (m.wait) StoreWaitOption(in.wait, line);
+  line.Direction = DirectionValue(in.direction != 0);
+  if (m.speedVar) StorePanelVar(in.speedFromMMI, in.speedVar, line.SpeedFromMMI, line.MMISpeedVar);
+  if (m.distVar) StorePanelVar(in.distFromMMI, in.distVar, line.DistFromMMI, line.MMIVar);
   line.Axis = static_cast<int16_t>(in.axis);
 }
 

@@ -8,25 +8,16 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "dialogs/common/moveoptions.h"
 #include "model/appstate.h"
 #include "model/normalisers.h"
 #include "model/progline.h"
 
 namespace kav::motion {
 
-// The three wait options of the frame "Execution".
-enum class WaitOption { Proceed, WaitThis, WaitAll };
-WaitOption WaitFromLine(const ProgLine& line);
-// OptProceed sets ProceedAtOnce and keeps WaitThisMove; the others clear
-// ProceedAtOnce and set WaitThisMove for OptWait only.
-void StoreWait(WaitOption w, ProgLine& line);
-
-// Values from a file or the hub used as list indexes: anything outside the
-// list reads as its first entry.
+// The axis of a line as the axis list selects it: an axis that is no
+// entry of the list (beyond AxisCount, negative) reads as the first.
 int AxisIndex(int stored, const AppState& st);
-int VarIndex(int stored);
-QStringList AxisNames(const AppState& st);
-QStringList VarNames(const AppState& st);
 
 // Whole numbers and plain decimal texts.
 int ClampInt(int64_t v, int lo, int hi);
@@ -46,7 +37,6 @@ struct DelayClean {
   int bar = 1;
 };
 DelayClean CleanUpRetDelay(const QString& text);
-QString RetDelayText(int hundredths);
 
 // An acceleration as its text box shows it: FormatAccel, with as many more
 // decimals as it takes for the text to read back as the same whole rev/s².

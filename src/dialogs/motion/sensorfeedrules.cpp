@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/common/linenumber.h"
 #include "model/models.h"
 #include "model/numconv.h"
 #include "model/units.h"
@@ -131,8 +132,10 @@ void SensorFeedRules::OnEnter(Fields& f, const AxisConfig& cfg) const {
 }
 
 int SensorFeedRules::TargetLine(int gotoLine, int curLine) {
-  if (gotoLine >= 0 && gotoLine < kLineCount) return gotoLine + 1;
-  return curLine == 0 ? 2 : 1;
+  // "No target" and any other line outside the program: the line-target
+  // dialogs' default.
+  const int16_t target = gotoLine >= 0 && gotoLine < kLineCount ? static_cast<int16_t>(gotoLine) : kNoTarget;
+  return LineTarget(target, curLine) + 1;
 }
 
 SensorFeedRules::Fields SensorFeedRules::Load(ProgLine& line, AppState& st) const {

@@ -1,26 +1,21 @@
 #include "dialogs/motion/sensorinputs.h"
 
-#include <initializer_list>
 
+#include "dialogs/common/drivecaps.h"
 #include "model/models.h"
 
 namespace kav::motion {
 
 namespace {
-bool OneOf(int v, std::initializer_list<int> set) {
-  for (int c : set)
-    if (c == v) return true;
-  return false;
-}
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 }  // namespace
 
-bool CORVA_W(int m) { return IsCorvaW(m) || IsCorvaJ(m); }
-bool CORVA_WX(int m) { return IsCorvaWX(m); }
-bool CORVA_JX(int m) { return IsCorvaJX(m); }
-bool CORVA_Ixo(int m) { return IsCorvaIxo(m); }
-bool CORVAAC_Ixo(int m) { return OneOf(m, {17, 30}); }
-bool Corva_servo(int m) { return OneOf(m, {8, 9}); }
+bool CORVA_W(int m) { return CapsOfModel(m).corvaW; }
+bool CORVA_WX(int m) { return CapsOfModel(m).corvaWX; }
+bool CORVA_JX(int m) { return CapsOfModel(m).corvaJX; }
+bool CORVA_Ixo(int m) { return CapsOfModel(m).corvaIxo; }
+bool CORVAAC_Ixo(int m) { return CapsOfModel(m).corvaAcIxo; }
+bool Corva_servo(int m) { return CapsOfModel(m).corvaServo; }
 
 int InputSlot(int element) {
   if (InRange(element, 0, 7)) return element;
@@ -103,15 +98,7 @@ InputProfile SensorInputs(int m, int limitMode) {
   return p;
 }
 
-int CleanUpIOnum(int v, int m) {
-  if (v < 0) v = 0;
-  bool keep;
-  if (CORVA_Ixo(m)) keep = InRange(v, 0, 7) || InRange(v, 128, 135);
-  else if (CORVA_W(m) || Corva_servo(m)) keep = InRange(v, 0, 7) || v == 128;
-  else if (CORVA_WX(m) || CORVA_JX(m)) keep = InRange(v, 0, 7) || InRange(v, 129, 135);
-  else keep = InRange(v, 0, 7);
-  return keep ? v : 0;
-}
+int CleanUpIOnum(int v, int m) { return kav::CleanUpIOnum(v, m, InputChoice::Sensor); }
 
 std::array<QString, 6> HomeLabelInputs(int m) {
   if (CORVA_W(m)) return {"X1/cwjog", "X2/ccwjog", "X3", "X4", "X5", "X6/ccwlim"};
@@ -146,17 +133,7 @@ InputProfile HomeInputs(int m) {
   return p;
 }
 
-int HomeCleanUpIOnum(int v, int m) {
-  if (v < 0) v = 0;
-  if (IsDrunWPlusQuon(m)) return 2;
-  bool keep;
-  if (CORVA_Ixo(m)) keep = InRange(v, 0, 5) || InRange(v, 128, 135);
-  else if (CORVA_W(m)) keep = InRange(v, 0, 4) || v == 128;
-  else if (Corva_servo(m)) keep = InRange(v, 0, 5) || v == 128;
-  else if (CORVA_WX(m) || CORVA_JX(m)) keep = InRange(v, 0, 5) || InRange(v, 128, 133);
-  else keep = InRange(v, 0, 5);
-  return keep ? v : 0;
-}
+int HomeCleanUpIOnum(int v, int m) { return kav::CleanUpIOnum(v, m, InputChoice::SeekHome); }
 
 std::array<QString, 4> SensorConditionCaptions(bool withReturn) {
   if (withReturn) return {"High (open)", "Low (closed)", "Rising Edge", "Falling Edge"};

@@ -1,14 +1,14 @@
 #include "dialogs/motion/setposn.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
+#include "dialogs/common/axislist.h"
+#include "dialogs/common/textbox.h"
 #include "dialogs/motion/heading.h"
 #include "dialogs/motion/movecontrols.h"
 
@@ -22,7 +22,12 @@ SetPosn::SetPosn(AppState& st, QWidget* parent)
   Drive->setObjectName(QStringLiteral("Drive"));
   disttext->setObjectName(QStringLiteral("disttext"));
   distunit->setObjectName(QStringLiteral("distunit"));
-  disttext->installEventFilter(this);
+  WatchTextBox(disttext, [this] {
+    if (updating_) return;
+    Fields f = FromControls();
+    SetPosnRules::CleanUpDist(f, State().Axes);
+    ToControls(f);
+  });
   auto* top = new QVBoxLayout(this);
   top->addWidget(MakeHeading(this, QStringLiteral("Define the present position (for ABS moves)"), kSetPosition));
   auto* row = new QHBoxLayout;
@@ -48,24 +53,10 @@ SetPosn::SetPosn(AppState& st, QWidget* parent)
   });
 }
 
-bool SetPosn::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == disttext && event->type() == QEvent::FocusIn) {
-    QTimer::singleShot(0, disttext, [this] { disttext->selectAll(); });
-  } else if (watched == disttext && event->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !updating_) {
-      Fields f = FromControls();
-      SetPosnRules::CleanUpDist(f, State().Axes);
-      ToControls(f);
-    }
-  }
-  return RulesDialog::eventFilter(watched, event);
-}
-
 void SetPosn::Activate(ProgLine& line) {
   ++updating_;
   Drive->clear();
-  Drive->addItems(AxisNames(State()));
+  Drive->addItems(AxisListNames(State()));
   --updating_;
   RulesDialog::Activate(line);
   disttext->setFocus();

@@ -12,7 +12,6 @@ namespace kav::motion {
 class SetPosn : public RulesDialog<SetPosnRules> {
  public:
   explicit SetPosn(AppState& st, QWidget* parent = nullptr);
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  protected:
   void Activate(ProgLine& line) override;

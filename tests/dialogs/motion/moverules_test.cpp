@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "dialogs/common/slidertext.h"
 #include "dialogs/motion/feedreturnrules.h"
 #include "model/numconv.h"
 #include "model/units.h"
@@ -147,7 +148,7 @@ TEST(FeedReturnRules, LoadShowsTheLineInTheAxisUnitsAndStoreWritesWhatIsShown) {
     rules.Store(rules.CleanUp(f, st), out, st);
     EXPECT_EQ(FormatSpeed(out.FeedSpeed, st.Axes, 3), f.speedText);
     EXPECT_EQ(FormatSpeed(out.ReturnSpeed, st.Axes, 3), f.retSpeedText);
-    EXPECT_EQ(RetDelayText(out.Duration), f.retDelayText);
+    EXPECT_EQ(DelayBarText(out.Duration), f.retDelayText);
     EXPECT_EQ(FormatDist(out.FeedDist, st.Axes, 3), f.distText);
     EXPECT_EQ(out.AccelRate, f.accelBar);
     EXPECT_LE(out.DecelRate, 3000);
