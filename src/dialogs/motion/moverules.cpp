@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "dialogs/common/axislist.h"
+#include "dialogs/common/movevalues.h"
 #include "dialogs/common/panelvars.h"
 #include "dialogs/common/slidertext.h"
 #include "model/models.h"
@@ -35,25 +36,21 @@ bool UnitsOn(const AxisConfig& cfg, int axis) {
 }  // namespace
 
 DistClean CleanUpDist(const QString& text, const AxisConfig& cfg, int axis, int32_t minSteps) {
-  const double spu = UnitsOn(cfg, axis) ? cfg.StepsPerUnit[axis] : 1.0;
-  double v = LeadingNumber(text);
-  v = std::clamp(v, kMinDist / spu, kMaxDist / spu);
-  int64_t steps = RoundHalfEven(v * spu);
-  // The minimum is a whole number of steps; the distance never goes below it.
-  steps = std::max<int64_t>(steps, std::max<int32_t>(minSteps, kMinDist));
-  steps = std::min<int64_t>(steps, kMaxDist);
-  DistClean r;
-  r.steps = static_cast<int32_t>(steps);
-  r.text = FormatDist(r.steps, cfg, axis);
+  const DistFix d = kav::CleanUpDist(text, cfg, axis);
+  DistClean r{d.steps, d.text};
+  // The minimum is a whole number of steps; the distance never goes below
+  // it, and never above the largest distance.
+  const int32_t floor = std::min(std::max(minSteps, kMinDist), kMaxDist);
+  if (r.steps < floor) {
+    r.steps = floor;
+    r.text = FormatDist(r.steps, cfg, axis);
+  }
   return r;
 }
 
 DelayClean CleanUpRetDelay(const QString& text) {
-  const double v = std::clamp(LeadingNumber(text), 0.01, 300.0);
-  DelayClean r;
-  r.text = FormatPattern(v, QStringLiteral("#0.00"));
-  r.bar = ClampInt(RoundHalfEven(LeadingNumber(r.text) * 100.0), 1, 30000);
-  return r;
+  const DelayFix d = CleanUpDelay(text);
+  return DelayClean{d.text, d.bar};
 }
 
 QString AccelText(double v, const AxisConfig& cfg, int axis) {

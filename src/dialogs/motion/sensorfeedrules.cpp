@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/common/linenumber.h"
+#include "dialogs/common/movevalues.h"
 #include "model/models.h"
 #include "model/numconv.h"
 #include "model/units.h"
@@ -42,7 +43,7 @@ void SensorFeedRules::CleanUpDist(Fields& f, const AxisConfig& cfg) const {
 }
 
 void SensorFeedRules::CleanUpSFdist(Fields& f, const AxisConfig& cfg) const {
-  const DistClean d = motion::CleanUpDist(f.safetyDist, cfg, f.move.axis);
+  const DistFix d = kav::CleanUpDist(f.safetyDist, cfg, f.move.axis);
   f.SafetyDistSteps = d.steps;
   f.safetyDist = d.text;
 }
@@ -152,10 +153,9 @@ SensorFeedRules::Fields SensorFeedRules::Load(ProgLine& line, AppState& st) cons
   if (withReturn_) {
     // The return speed as OK will store it: on the axis's 50 steps/s grid
     // and within its limits, whatever the slider showed before.
-    const SpeedFix fix = FixRetSpeed(PlainDecimal(RevsToUserUnits(Finite(line.ReturnSpeed), cfg, axis)), cfg, axis);
-    f.RetSpeedRevs = fix.revs;
-    f.move.retSpeedText = fix.text;
-    f.move.retSpeedBar = family_.SpeedBarValue(f.move, fix.bar);
+    f.RetSpeedRevs = QuantiseSpeed(line.ReturnSpeed, cfg, axis);
+    f.move.retSpeedText = FormatPattern(RevsToUserUnits(f.RetSpeedRevs, cfg, axis), QStringLiteral("#0.0000"));
+    f.move.retSpeedBar = family_.SpeedBarValue(f.move, static_cast<int>(RoundHalfEven(f.RetSpeedRevs * 40.0)));
   }
   f.input = CleanUpIOnum(line.IOnum, DriveModelOf(st, axis));
   f.cond = ConditionIndex(line.IOcond);

@@ -1,6 +1,7 @@
 #include "dialogs/motion/sensorinputs.h"
 
 
+#include "dialogs/common/axislist.h"
 #include "dialogs/common/drivecaps.h"
 #include "model/models.h"
 
@@ -142,7 +143,7 @@ std::array<QString, 4> SensorConditionCaptions(bool withReturn) {
 
 std::array<QString, 4> HomeConditionCaptions() { return {"High", "Low", "Rising Edge", "Falling Edge"}; }
 
-int ConditionIndex(int stored) { return InRange(stored, 0, 3) ? stored : 0; }
+int ConditionIndex(int stored) { return ChoiceIndex(stored, 4); }
 
 QString HiddenInputMessage() { return QStringLiteral("Please select an input for the home sensor."); }
 QString HiddenInputTitle() { return QStringLiteral("Error"); }

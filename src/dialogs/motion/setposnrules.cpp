@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "dialogs/common/movevalues.h"
 #include "dialogs/motion/moverules.h"
 #include "model/numconv.h"
 #include "model/units.h"
@@ -16,12 +17,9 @@ QString PositionText(int32_t steps, const AxisConfig& cfg, int axis) {
 }  // namespace
 
 void SetPosnRules::CleanUpDist(Fields& f, const AxisConfig& cfg) {
-  const int axis = f.axis;
-  const bool units = axis >= 0 && axis <= 7 && IsSet(cfg.UseUnits[axis]) && cfg.StepsPerUnit[axis] > 0;
-  const double spu = units ? cfg.StepsPerUnit[axis] : 1.0;
-  const double v = std::clamp(LeadingNumber(f.distText), -kMaxDist / spu, kMaxDist / spu);
-  f.DistSteps = static_cast<int32_t>(std::clamp<int64_t>(RoundHalfEven(v * spu), -kMaxDist, kMaxDist));
-  f.distText = PositionText(f.DistSteps, cfg, axis);
+  f.DistSteps = kav::CleanUpDist(f.distText, cfg, f.axis, DistRange::Signed).steps;
+  // Shown with decimals also without user units.
+  f.distText = PositionText(f.DistSteps, cfg, f.axis);
 }
 
 void SetPosnRules::SetUnits(Fields& f, const AxisConfig& cfg) {

@@ -1,5 +1,7 @@
 #include "dialogs/motion/startstoprules.h"
 
+#include "dialogs/common/axislist.h"
+
 namespace kav::motion {
 
 namespace {
@@ -10,7 +12,7 @@ MoveMembers StartStopMembers() {
 }
 }  // namespace
 
-int StartStopModeOf(int subType) { return subType >= 1 && subType <= 3 ? subType : kStopAll; }
+int StartStopModeOf(int subType) { return ChoiceIndex(subType, 4); }  // kStopAll is the first entry
 
 QString StartStopCaption(int mode) {
   switch (mode) {
