@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "dialogs/motion/changecurrent.h"
 #include "dialogs/motion/feedreturn.h"
 #include "dialogs/motion/register.h"
@@ -18,6 +20,8 @@
 #include "dialogs/motion/setposn.h"
 #include "dialogs/motion/startstop.h"
 #include "editor/instdialog.h"
+#include "files/programfile.h"
+#include "model/units.h"
 #include "model/messages.h"
 #include "motionfixture.h"
 
@@ -295,4 +299,61 @@ TEST_F(MotionDialogs, ChangeCurrentActionsAndTheCurrentLimit) {
   EXPECT_EQ(Rec().MotorOn, kFalse);
   EXPECT_FLOAT_EQ(Rec().Amps, 5.5f);
   EXPECT_EQ(Rec().IdleCurrentCode, 3);
+}
+
+namespace {
+std::optional<ProgramFileContent> ReadBack(const QByteArray& text, const AxisConfig& before) {
+  const qsizetype e = text.indexOf('\n');
+  const auto v = VersionNumber(QString::fromLatin1(text.left(e).trimmed()));
+  if (!v) return std::nullopt;
+  return ProgramFile::Read(QByteArrayView(text).sliced(e + 1), *v, before);
+}
+}  // namespace
+
+TEST_F(MotionDialogs, EveryWindowStoresANewLineAndTheFileKeepsTheEdits) {
+  InstDialogRegistry registry(st);
+  RegisterMotionDialogs(registry);
+  struct Case {
+    int openAs;  // the picker's type
+    int stored;  // the type OK writes on a new line
+    const char* edit;  // a box edited before OK
+    const char* text;
+  };
+  const Case cases[] = {
+      {kFeedReturn, kFeedReturn, "retspeedtext", "2.5"},
+      {kFeedSensor, kFeedSensor, "disttext", "2.25"},
+      {kFeedSensorReturn, kFeedSensorReturn, "retspeedtext", "2.5227"},
+      {kSeekHome, kSeekHome, "SpeedText", "7.5"},
+      {kStartStop, kStartStop, "SpeedText", "4"},
+      {kSetPosition, kSetPosition, "disttext", "-3.25"},
+      {kSetCurrent, kSetCurrent, "Curr", "2.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.openAs);
+    ResetLineFields(Rec());  // a new line
+    InstDialog* dlg = registry.DialogForType(c.openAs);
+    ASSERT_NE(dlg, nullptr);
+    Open(*dlg);
+    auto* box = Child<QLineEdit>(*dlg, c.edit);
+    box->setFocus();
+    box->setText(c.text);
+    box->setModified(true);
+    Child<QPushButton>(*dlg, "OKButton")->click();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(Rec().InstType, c.stored);
+
+    const ProgLine edited = Rec();
+    const auto back = ReadBack(ProgramFile::Write(st), st.Axes);
+    ASSERT_TRUE(back.has_value());
+    const ProgLine& r = back->lines[3];
+    EXPECT_EQ(r.InstType, edited.InstType);
+    EXPECT_EQ(r.FeedDist, edited.FeedDist);
+    EXPECT_EQ(r.Direction, edited.Direction);
+    EXPECT_FLOAT_EQ(r.FeedSpeed, edited.FeedSpeed);
+    EXPECT_FLOAT_EQ(r.ReturnSpeed, edited.ReturnSpeed);
+    EXPECT_FLOAT_EQ(r.Amps, edited.Amps);
+    EXPECT_EQ(r.SubType, edited.SubType);
+    EXPECT_EQ(r.IOnum, edited.IOnum);
+  }
+  EXPECT_FLOAT_EQ(st.Prog[3].Amps, 2.5f);
 }
