@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "editor/iconart.h"
+#include "editor/listing/iconlibrary.h"
 
 namespace kav::motion {
 
