@@ -1,0 +1,26 @@
+#pragma once
+// The Feed & Return window.
+#include "dialogs/common/instdialog.h"
+#include "dialogs/motion/feedreturnrules.h"
+
+namespace kav::motion {
+
+class MoveControls;
+
+class FeedReturn : public RulesDialog<FeedReturnRules> {
+ public:
+  explicit FeedReturn(AppState& st, QWidget* parent = nullptr);
+  MoveControls& Controls() { return *mc_; }
+
+ protected:
+  void Activate(ProgLine& line) override;
+  void CleanUpValues() override;
+  void ToControls(const Fields& f) override;
+  Fields FromControls() const override;
+
+ private:
+  void Apply(const std::function<void(Fields&)>& change);
+  MoveControls* mc_;
+};
+
+}  // namespace kav::motion

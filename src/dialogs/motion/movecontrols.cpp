@@ -1,0 +1,313 @@
+#include "dialogs/motion/movecontrols.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "dialogs/common/axislist.h"
+#include "dialogs/common/dialogsupport.h"
+#include "dialogs/common/panelvarchoice.h"
+#include "dialogs/common/panelvars.h"
+#include "dialogs/common/textbox.h"
+
+namespace kav::motion {
+
+void SetBoxText(QLineEdit* box, const QString& text) {
+  if (box && box->text() != text) box->setText(text);
+}
+
+void SetListIndex(QComboBox* list, int index) {
+  if (!list) return;
+  const QSignalBlocker block(list);
+  list->setCurrentIndex(index >= 0 && index < list->count() ? index : (list->count() > 0 ? 0 : -1));
+}
+
+MoveControls::MoveControls(QWidget* dialog, AppState& st, const MoveMembers& m)
+    : QObject(dialog), dialog_(dialog), st_(st), members_(m) {
+  Drive = new QComboBox(dialog);
+  Drive->setObjectName(QStringLiteral("Drive"));
+  connect(Drive, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (!Updating() && i >= 0 && onDrive) onDrive(i);
+  });
+  SpeedBar = MakeBar("SpeedBar", 2000, 40);
+  SpeedText = MakeBox("SpeedText");
+  SpeedUnit = MakeLabel("SpeedUnit", QStringLiteral("Rev/sec"));
+  AccelBar = MakeBar("AccelBar", 3000, 25);
+  AccelText = MakeBox("AccelText");
+  AccelUnit = MakeLabel("AccelUnit", QStringLiteral("Rev/sec/sec"));
+  if (m.decel) {
+    decelbar = MakeBar("decelbar", 3000, 25);
+    DecelText = MakeBox("DecelText");
+    DecelUnit = MakeLabel("DecelUnit", QStringLiteral("Rev/sec/sec"));
+  }
+  if (m.dist) {
+    disttext = MakeBox("disttext");
+    distunit = MakeLabel("distunit", QStringLiteral("steps"));
+  }
+  if (m.ret) {
+    RetSpeedBar = MakeBar("RetSpeedBar", 2000, 40);
+    retspeedtext = MakeBox("retspeedtext");
+    RetUnit = MakeLabel("RetUnit", QStringLiteral("Rev/sec"));
+    retdelaybar = MakeBar("retdelaybar", 30000, 100);
+    retdelay = MakeBox("retdelay");
+  }
+  dir_ = DirectionButtons::Make(dialog);
+  cw = dir_.cw;
+  ccw = dir_.ccw;
+  if (m.distVar) {
+    getmmidst = new QCheckBox(QStringLiteral("Get distance from MMI"), dialog);
+    getmmidst->setObjectName(QStringLiteral("getmmidst"));
+    dstname = new QComboBox(dialog);
+    dstname->setObjectName(QStringLiteral("dstname"));
+    distChoice_ = new PanelVarChoice(getmmidst, dstname, {disttext});
+  }
+  if (m.speedVar) {
+    GetMMISpd = new QCheckBox(QStringLiteral("Get speed from MMI"), dialog);
+    GetMMISpd->setObjectName(QStringLiteral("GetMMISpd"));
+    spdname = new QComboBox(dialog);
+    spdname->setObjectName(QStringLiteral("spdname"));
+    speedChoice_ = new PanelVarChoice(GetMMISpd, spdname, {SpeedText, SpeedBar});
+  }
+  if (m.wait) {
+    wait_ = WaitOptionButtons::Make(dialog);
+    OptProceed = wait_.proceed;
+    OptWait = wait_.wait;
+    OptWaitAll = wait_.waitAll;
+  }
+}
+
+void SetPanelVarEnabled(bool fromPanel, QWidget* list, std::initializer_list<QWidget*> entries) {
+  const PanelVarEnable e = PanelVarEnabled(fromPanel);
+  if (list) list->setEnabled(e.list);
+  for (QWidget* w : entries)
+    if (w) w->setEnabled(e.entry);
+}
+
+QScrollBar* MoveControls::MakeBar(const char* name, int max, int largeChange) {
+  auto* bar = new QScrollBar(Qt::Horizontal, dialog_);
+  bar->setObjectName(QString::fromLatin1(name));
+  bar->setRange(1, max);
+  bar->setSingleStep(1);
+  bar->setPageStep(largeChange);
+  bar->setValue(1);
+  bar->setMinimumWidth(160);
+  connect(bar, &QScrollBar::valueChanged, this, [this, bar](int v) {
+    if (Updating() || IsSet(st_.SettingBars)) return;
+    if (onBar) onBar(bar, v);
+  });
+  return bar;
+}
+
+QLineEdit* MoveControls::MakeBox(const char* name) {
+  auto* box = new QLineEdit(dialog_);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setMinimumWidth(80);
+  box->setMaximumWidth(110);
+  WatchBox(box);
+  return box;
+}
+
+QLabel* MoveControls::MakeLabel(const char* name, const QString& caption) {
+  auto* label = new QLabel(caption, dialog_);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setMinimumWidth(90);
+  return label;
+}
+
+void MoveControls::WatchBox(QLineEdit* box) {
+  WatchTextBox(box, [this, box] {
+    if (!Updating() && (!NeedsEdit(box) || box->isModified()) && onTextDone) onTextDone(box);
+  });
+  boxes_.push_back(box);
+}
+
+bool MoveControls::NeedsEdit(const QLineEdit* box) const {
+  // Tabbing through an acceleration box leaves its value alone: its text
+  // may carry fewer digits than the value it shows.
+  return box && (box == AccelText || box == DecelText);
+}
+
+void MoveControls::FlushFocusedBox() {
+  auto* box = qobject_cast<QLineEdit*>(dialog_->focusWidget());
+  if (!box || std::find(boxes_.begin(), boxes_.end(), box) == boxes_.end()) return;
+  if ((!NeedsEdit(box) || box->isModified()) && onTextDone) onTextDone(box);
+}
+
+namespace {
+QGroupBox* Frame(QWidget* parent, const QString& caption) {
+  auto* g = new QGroupBox(caption, parent);
+  return g;
+}
+void BarRow(QGridLayout* grid, int row, QWidget* label, QScrollBar* bar, QLineEdit* text, QWidget* unit) {
+  if (label) grid->addWidget(label, row, 0);
+  grid->addWidget(bar, row, 1);
+  grid->addWidget(text, row, 2);
+  if (unit) grid->addWidget(unit, row, 3);
+}
+}  // namespace
+
+QGroupBox* MoveControls::DriveFrame(const QString& caption) {
+  auto* g = Frame(dialog_, caption);
+  auto* l = new QVBoxLayout(g);
+  l->addWidget(Drive);
+  return g;
+}
+
+QGroupBox* MoveControls::DistanceFrame(const QString& caption) {
+  auto* g = Frame(dialog_, caption);
+  auto* l = new QHBoxLayout(g);
+  if (disttext) l->addWidget(disttext);
+  if (distunit) l->addWidget(distunit);
+  l->addStretch();
+  return g;
+}
+
+QGroupBox* MoveControls::DistVarFrame() {
+  auto* g = Frame(dialog_, {});
+  auto* l = new QGridLayout(g);
+  l->addWidget(getmmidst, 0, 0, 1, 2);
+  l->addWidget(new QLabel(QStringLiteral("Name"), g), 1, 0);
+  l->addWidget(dstname, 1, 1);
+  return g;
+}
+
+QGroupBox* MoveControls::SpeedFrame(const QString& caption, const QString& label) {
+  auto* g = Frame(dialog_, caption);
+  auto* grid = new QGridLayout(g);
+  BarRow(grid, 0, label.isEmpty() ? nullptr : new QLabel(label, g), SpeedBar, SpeedText, SpeedUnit);
+  return g;
+}
+
+QGroupBox* MoveControls::SpeedVarFrame() {
+  auto* g = Frame(dialog_, {});
+  auto* l = new QGridLayout(g);
+  l->addWidget(GetMMISpd, 0, 0, 1, 2);
+  auto* name = new QLabel(QStringLiteral("Name"), g);
+  name->setObjectName(QStringLiteral("lblName"));
+  l->addWidget(name, 1, 0);
+  l->addWidget(spdname, 1, 1);
+  return g;
+}
+
+QGroupBox* MoveControls::AccelFrame(const QString& caption) {
+  auto* g = Frame(dialog_, caption);
+  auto* grid = new QGridLayout(g);
+  BarRow(grid, 0, new QLabel(QStringLiteral("Accel"), g), AccelBar, AccelText, AccelUnit);
+  if (decelbar) BarRow(grid, 1, new QLabel(QStringLiteral("Decel"), g), decelbar, DecelText, DecelUnit);
+  return g;
+}
+
+QGroupBox* MoveControls::DirectionFrame(const QString& caption) {
+  dir_.frame->setTitle(caption);
+  return dir_.frame;
+}
+
+QGroupBox* MoveControls::ReturnFrame(const QString& caption, const QString& speedLabel, const QString& delayLabel) {
+  auto* g = Frame(dialog_, caption);
+  auto* grid = new QGridLayout(g);
+  BarRow(grid, 0, new QLabel(speedLabel, g), RetSpeedBar, retspeedtext, RetUnit);
+  BarRow(grid, 1, new QLabel(delayLabel, g), retdelaybar, retdelay, new QLabel(QStringLiteral("Seconds"), g));
+  return g;
+}
+
+QGroupBox* MoveControls::ExecutionFrame() { return wait_.frame; }
+
+void MoveControls::FillLists(const AppState& st) {
+  ++updating_;
+  Drive->clear();
+  Drive->addItems(AxisListNames(st));
+  if (distChoice_) distChoice_->Fill(PanelVarNames(st));
+  if (speedChoice_) speedChoice_->Fill(PanelVarNames(st));
+  --updating_;
+}
+
+void MoveControls::blankmmidst() { SetPanelVarEnabled(false, dstname, {disttext}); }
+void MoveControls::unblankmmidst() { SetPanelVarEnabled(true, dstname, {disttext}); }
+void MoveControls::blankmmispd() { SetPanelVarEnabled(false, spdname, {SpeedText, SpeedBar}); }
+void MoveControls::unblankmmispd() { SetPanelVarEnabled(true, spdname, {SpeedText, SpeedBar}); }
+
+void MoveControls::ToControls(const MoveFields& f) {
+  ++updating_;
+  const Flag settingBefore = st_.SettingBars;
+  st_.SettingBars = kTrue;
+  SetListIndex(Drive, f.axis);
+  // The new axis's limits before the values computed for it.
+  limits_ = f.limits;
+  distSteps_ = f.DistSteps;
+  ApplyBarLimits(f.limits, SpeedBar, AccelBar, decelbar, RetSpeedBar);
+  SpeedBar->setValue(f.speedBar);
+  AccelBar->setValue(f.accelBar);
+  if (decelbar) decelbar->setValue(f.decelBar);
+  if (RetSpeedBar) RetSpeedBar->setValue(f.retSpeedBar);
+  if (retdelaybar) retdelaybar->setValue(f.retDelayBar);
+  st_.SettingBars = settingBefore;
+
+  SetBoxText(SpeedText, f.speedText);
+  SetBoxText(AccelText, f.accelText);
+  SetBoxText(DecelText, f.decelText);
+  SetBoxText(retspeedtext, f.retSpeedText);
+  SetBoxText(retdelay, f.retDelayText);
+  SetBoxText(disttext, f.distText);
+  if (distunit) distunit->setText(f.distUnit);
+  SpeedUnit->setText(f.speedUnit);
+  AccelUnit->setText(f.accelUnit);
+  if (DecelUnit) DecelUnit->setText(f.decelUnit);
+  if (RetUnit) RetUnit->setText(f.retUnit);
+  dir_.Set(static_cast<int16_t>(f.direction));
+  if (OptProceed) wait_.Set(f.wait);
+  if (distChoice_) distChoice_->Load(f.distFromMMI, f.distVar);
+  if (speedChoice_) speedChoice_->Load(f.speedFromMMI, f.speedVar);
+  --updating_;
+}
+
+MoveFields MoveControls::FromControls() const {
+  MoveFields f;
+  f.axis = std::max(0, Drive->currentIndex());
+  f.limits = limits_;
+  f.DistSteps = distSteps_;
+  f.distUnit = distunit ? distunit->text() : QString();
+  f.speedUnit = SpeedUnit->text();
+  f.accelUnit = AccelUnit->text();
+  f.decelUnit = DecelUnit ? DecelUnit->text() : QString();
+  f.retUnit = RetUnit ? RetUnit->text() : QString();
+  if (disttext) f.distText = disttext->text();
+  f.speedText = SpeedText->text();
+  f.speedBar = SpeedBar->value();
+  f.accelText = AccelText->text();
+  f.accelBar = AccelBar->value();
+  if (decelbar) {
+    f.decelText = DecelText->text();
+    f.decelBar = decelbar->value();
+  }
+  if (RetSpeedBar) {
+    f.retSpeedText = retspeedtext->text();
+    f.retSpeedBar = RetSpeedBar->value();
+    f.retDelayText = retdelay->text();
+    f.retDelayBar = retdelaybar->value();
+  }
+  f.direction = dir_.Get();
+  if (OptProceed) f.wait = wait_.Get();
+  if (distChoice_) {
+    f.distFromMMI = distChoice_->FromPanel();
+    f.distVar = distChoice_->Index();
+  }
+  if (speedChoice_) {
+    f.speedFromMMI = speedChoice_->FromPanel();
+    f.speedVar = speedChoice_->Index();
+  }
+  return f;
+}
+
+}  // namespace kav::motion

@@ -1,0 +1,130 @@
+#pragma once
+// The widgets of the move-dialog family, made once for the five windows
+// that have them: the axis list, distance, speed, acceleration and
+// deceleration, return speed and delay, direction, panel variables and wait
+// options, with the object names the windows' rules speak of. The window
+// places the frames; this class copies MoveFields in and out and turns the
+// user's slider moves and finished edits into calls the window routes to
+// its rules.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "dialogs/common/optionbuttons.h"
+#include "dialogs/motion/moverules.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QScrollBar;
+class QWidget;
+
+namespace kav {
+class PanelVarChoice;
+}
+
+namespace kav::motion {
+
+class MoveControls : public QObject {
+ public:
+  MoveControls(QWidget* dialog, AppState& st, const MoveMembers& members);
+
+  // Controls (null when the window lacks the member).
+  QComboBox* Drive = nullptr;
+  QLineEdit* disttext = nullptr;
+  QLabel* distunit = nullptr;
+  QScrollBar* SpeedBar = nullptr;
+  QLineEdit* SpeedText = nullptr;
+  QLabel* SpeedUnit = nullptr;
+  QScrollBar* AccelBar = nullptr;
+  QLineEdit* AccelText = nullptr;
+  QLabel* AccelUnit = nullptr;
+  QScrollBar* decelbar = nullptr;
+  QLineEdit* DecelText = nullptr;
+  QLabel* DecelUnit = nullptr;
+  QScrollBar* RetSpeedBar = nullptr;
+  QLineEdit* retspeedtext = nullptr;
+  QLabel* RetUnit = nullptr;
+  QScrollBar* retdelaybar = nullptr;
+  QLineEdit* retdelay = nullptr;
+  QRadioButton* cw = nullptr;
+  QRadioButton* ccw = nullptr;
+  QCheckBox* getmmidst = nullptr;
+  QComboBox* dstname = nullptr;
+  QCheckBox* GetMMISpd = nullptr;
+  QComboBox* spdname = nullptr;
+  QRadioButton* OptProceed = nullptr;
+  QRadioButton* OptWait = nullptr;
+  QRadioButton* OptWaitAll = nullptr;
+
+  // Ready-made frames with the family's captions.
+  QGroupBox* DriveFrame(const QString& caption = QStringLiteral("Drive"));
+  QGroupBox* DistanceFrame(const QString& caption = QStringLiteral("Distance"));
+  QGroupBox* DistVarFrame();
+  QGroupBox* SpeedFrame(const QString& caption = QStringLiteral("Speed"), const QString& label = {});
+  QGroupBox* SpeedVarFrame();
+  QGroupBox* AccelFrame(const QString& caption = {});
+  QGroupBox* DirectionFrame(const QString& caption = QStringLiteral("Direction"));
+  QGroupBox* ReturnFrame(const QString& caption = {}, const QString& speedLabel = QStringLiteral("Return Speed"),
+                         const QString& delayLabel = QStringLiteral("Return Delay"));
+  QGroupBox* ExecutionFrame();
+
+  // Fills the axis list and the variable lists (the lists once).
+  void FillLists(const AppState& st);
+  // The fields into the controls: slider limits before their values, bars
+  // written with SettingBars set, no handler runs.
+  void ToControls(const MoveFields& f);
+  MoveFields FromControls() const;
+  bool Updating() const { return updating_ > 0; }
+
+  // blankmmidst / unblankmmidst and blankmmispd / unblankmmispd.
+  void blankmmidst();
+  void unblankmmidst();
+  void blankmmispd();
+  void unblankmmispd();
+
+  // What the user's actions do; the window sets these.
+  std::function<void(int)> onDrive;                   // Drive click (new axis)
+  std::function<void(QScrollBar*, int)> onBar;        // a slider moved by the user
+  std::function<void(QLineEdit*)> onTextDone;         // a text box lost the focus
+
+  // A box of the window's own that selects its text on focus and reports
+  // its loss of focus through onTextDone like the family's boxes.
+  void WatchBox(QLineEdit* box);
+  // The focused box runs its lost-focus handling now (before OK).
+  void FlushFocusedBox();
+  // Text boxes that normalise only when the user edited them.
+  bool NeedsEdit(const QLineEdit* box) const;
+
+ private:
+  QScrollBar* MakeBar(const char* name, int max, int largeChange);
+  QLineEdit* MakeBox(const char* name);
+  QLabel* MakeLabel(const char* name, const QString& caption);
+
+  QWidget* dialog_;
+  AppState& st_;
+  MoveMembers members_;
+  int updating_ = 0;
+  BarLimits limits_;
+  int32_t distSteps_ = 1;  // the window variable DistSteps
+  DirectionButtons dir_;
+  WaitOptionButtons wait_;
+  PanelVarChoice* distChoice_ = nullptr;
+  PanelVarChoice* speedChoice_ = nullptr;
+  std::vector<QLineEdit*> boxes_;
+};
+
+// The enabled states of a value and the panel variable that may replace it.
+void SetPanelVarEnabled(bool fromPanel, QWidget* list, std::initializer_list<QWidget*> entries);
+// Sets a box's text only when it differs (keeps the cursor and the
+// modified flag of an unchanged box).
+void SetBoxText(QLineEdit* box, const QString& text);
+// Selects an entry of a list without running its handler.
+void SetListIndex(QComboBox* list, int index);
+
+}  // namespace kav::motion
