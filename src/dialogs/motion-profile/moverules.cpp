@@ -1,0 +1,129 @@
+#include "dialogs/motion-profile/moverules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/models.h"
+#include "model/numconv.h"
+#include "model/units.h"
+
+namespace kav {
+
+ExecOption ExecFromLine(const ProgLine& line) {
+  if (IsSet(line.ProceedAtOnce)) return ExecOption::Proceed;
+  if (IsSet(line.WaitThisMove)) return ExecOption::WaitThis;
+  return ExecOption::WaitAll;
+}
+
+void ExecToLine(ExecOption opt, ProgLine& line) {
+  line.ProceedAtOnce = ToFlag(opt == ExecOption::Proceed);
+  if (opt != ExecOption::Proceed) line.WaitThisMove = ToFlag(opt == ExecOption::WaitThis);
+}
+
+int AxisForList(int16_t axis, const AppState& st) { return axis >= 0 && axis < AxisCount(st) ? axis : 0; }
+
+int VarForList(int16_t var) { return var >= 0 && var <= 49 ? var : 0; }
+
+namespace {
+
+// Steps per user unit of an axis that shows user units; 0 when it shows steps.
+double UnitSteps(const AxisConfig& cfg, int axis) {
+  if (axis < 0 || axis > 7 || !IsSet(cfg.UseUnits[axis])) return 0;
+  return cfg.StepsPerUnit[axis] > 0 ? cfg.StepsPerUnit[axis] : 1;
+}
+
+int32_t ReadSteps(const QString& typed, const AxisConfig& cfg, int axis, double lo, double hi) {
+  double v = LeadingNumber(typed);
+  const double spu = UnitSteps(cfg, axis);
+  if (spu > 0) {
+    v = std::clamp(v, lo / spu, hi / spu);
+    return static_cast<int32_t>(std::clamp<int64_t>(RoundHalfEven(spu * v), static_cast<int64_t>(lo),
+                                                    static_cast<int64_t>(hi)));
+  }
+  return static_cast<int32_t>(RoundHalfEven(std::clamp(v, lo, hi)));
+}
+
+}  // namespace
+
+QString DistText(int32_t steps, const AxisConfig& cfg, int axis) { return FormatDist(steps, cfg, axis); }
+
+DistClean CleanUpDist(const QString& typed, const AxisConfig& cfg, int axis, bool signedBounds) {
+  DistClean r;
+  r.steps = ReadSteps(typed, cfg, axis, signedBounds ? -kMaxDist : kMinDist, kMaxDist);
+  r.text = DistText(r.steps, cfg, axis);
+  return r;
+}
+
+DistClean CleanUpDist2(const QString& typed, int32_t dist, const AxisConfig& cfg, int axis) {
+  DistClean r;
+  r.steps = ReadSteps(typed, cfg, axis, kMinDist, kMaxDist);
+  r.steps = std::min(r.steps, std::max(dist, kMinDist));
+  r.text = DistText(r.steps, cfg, axis);
+  return r;
+}
+
+Speed2Clean CleanUpSpeed2(const QString& typed, double speed1, const AxisConfig& cfg, int axis) {
+  double s = LeadingNumber(typed);
+  if (axis >= 0 && axis <= 7 && IsSet(cfg.UseUnits[axis])) s = UnitsToRevs(s, cfg, axis);
+  if (s > speed1) s = speed1;
+  // The limits and the quantisation are those of the first speed.
+  const QString asTyped = QString::number(RevsToUserUnits(s, cfg, axis), 'g', 17);
+  const SpeedFix fix = FixSpeed(asTyped, cfg, axis);
+  Speed2Clean r;
+  r.revs = static_cast<float>(fix.revs);
+  r.text = FormatSpeed(r.revs, cfg, axis);
+  return r;
+}
+
+MoveBars LoadMoveBars(const ProgLine& line, const QString& formName, const AxisConfig& cfg, int axis) {
+  const BarLimits lim = SetBarLimits(formName, cfg, axis);
+  MoveBars b;
+  const int64_t speedBar = RoundHalfEven(static_cast<double>(line.FeedSpeed) * 40.0);
+  b.speedBar = static_cast<int>(std::clamp<int64_t>(speedBar, lim.speedMin, std::max(lim.speedMin, lim.speedMax)));
+  b.speedText = b.speedBar == speedBar ? FormatSpeed(line.FeedSpeed, cfg, axis) : FormatSpeed(BarSpeed(b.speedBar), cfg, axis);
+  auto rate = [&](int32_t stored, int minimum, int& bar, QString& text) {
+    bar = std::clamp<int32_t>(stored, minimum, std::max(minimum, kMaxAccel));
+    text = FormatAccel(bar == stored ? stored : bar, cfg, axis);
+  };
+  rate(line.AccelRate, lim.accelMin, b.accelBar, b.accelText);
+  rate(line.DecelRate, lim.decelMin.value_or(lim.accelMin), b.decelBar, b.decelText);
+  return b;
+}
+
+MoveFields LoadMove(const ProgLine& line, const QString& formName, const AppState& st) {
+  MoveFields f;
+  f.axis = AxisForList(line.Axis, st);
+  f.exec = ExecFromLine(line);
+  f.dist = line.FeedDist;
+  f.distText = DistText(line.FeedDist, st.Axes, f.axis);
+  f.dist2 = line.FeedDist2;
+  f.dist2Text = DistText(line.FeedDist2, st.Axes, f.axis);
+  f.bars = LoadMoveBars(line, formName, st.Axes, f.axis);
+  f.direction = line.Direction != 0 ? 1 : 0;
+  f.distFromMMI = IsSet(line.DistFromMMI);
+  f.distVar = VarForList(line.MMIVar);
+  f.speedFromMMI = IsSet(line.SpeedFromMMI);
+  f.speedVar = VarForList(line.MMISpeedVar);
+  f.dist2FromMMI = IsSet(line.Dist2FromMMI);
+  f.dist2Var = VarForList(line.MMIDist2Var);
+  return f;
+}
+
+void StoreMove(const MoveFields& f, ProgLine& line, bool withDirection, bool withDist2Var) {
+  ExecToLine(f.exec, line);
+  line.FeedSpeed = static_cast<float>(BarSpeed(f.bars.speedBar));
+  line.AccelRate = f.bars.accelBar;
+  line.DecelRate = f.bars.decelBar;
+  if (withDirection) line.Direction = static_cast<int16_t>(f.direction != 0 ? 1 : 0);
+  line.SpeedFromMMI = ToFlag(f.speedFromMMI);
+  if (f.speedFromMMI) line.MMISpeedVar = static_cast<int16_t>(f.speedVar);
+  line.DistFromMMI = ToFlag(f.distFromMMI);
+  if (f.distFromMMI) line.MMIVar = static_cast<int16_t>(f.distVar);
+  if (withDist2Var) {
+    line.Dist2FromMMI = ToFlag(f.dist2FromMMI);
+    if (f.dist2FromMMI) line.MMIDist2Var = static_cast<int16_t>(f.dist2Var);
+  }
+  line.Axis = static_cast<int16_t>(f.axis);
+}
+
+}  // namespace kav

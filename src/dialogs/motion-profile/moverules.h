@@ -1,0 +1,88 @@
+#pragma once
+// The rules shared by the three feed dialogs' move controls: reading a line
+// into them, the clean-ups of the distance, second distance and second speed
+// boxes, and writing them back. Qt Core only.
+#include <QString>
+#include <cstdint>
+
+#include "model/appstate.h"
+#include "model/normalisers.h"
+#include "model/progline.h"
+
+namespace kav {
+
+// The three execution options.
+enum class ExecOption { WaitAll, WaitThis, Proceed };
+ExecOption ExecFromLine(const ProgLine& line);
+// ProceedAtOnce = Proceed; otherwise WaitThisMove = WaitThis. With Proceed,
+// WaitThisMove keeps its value.
+void ExecToLine(ExecOption opt, ProgLine& line);
+
+// A line's axis as the axis list can show it: 0 when beyond the hub's axes.
+int AxisForList(int16_t axis, const AppState& st);
+// A stored panel-variable number as a list index: 0 when outside 0..49.
+int VarForList(int16_t var);
+
+// A distance box cleaned up: the steps kept and the text shown.
+struct DistClean {
+  int32_t steps = 0;
+  QString text;
+};
+// The text of a distance in steps: user units in "#########0.0####", or the
+// whole steps (with a sign where there is one).
+QString DistText(int32_t steps, const AxisConfig& cfg, int axis);
+// The distance box: 1..16,000,000 steps, or -16,000,000..16,000,000 for a
+// target position (signedBounds). Bounds apply in the axis's units.
+DistClean CleanUpDist(const QString& typed, const AxisConfig& cfg, int axis, bool signedBounds = false);
+// The second distance: 1..16,000,000 steps, then at most `dist`.
+DistClean CleanUpDist2(const QString& typed, int32_t dist, const AxisConfig& cfg, int axis);
+
+// The second speed: capped at the first speed (rev/s), kept within the
+// axis's limits and quantised like the first speed.
+struct Speed2Clean {
+  float revs = 0;
+  QString text;
+};
+Speed2Clean CleanUpSpeed2(const QString& typed, double speed1, const AxisConfig& cfg, int axis);
+
+// The speed and rate boxes and bars of a loaded line. Bars are kept within
+// the axis's ranges; a box whose bar had to be kept in range shows the bar's
+// value, so that text, bar and stored value agree.
+struct MoveBars {
+  QString speedText;
+  int speedBar = 0;
+  QString accelText, decelText;
+  int accelBar = 0, decelBar = 0;
+};
+MoveBars LoadMoveBars(const ProgLine& line, const QString& formName, const AxisConfig& cfg, int axis);
+
+// The speed the bar holds, rev/s.
+inline double BarSpeed(int speedBar) { return speedBar / 40.0; }
+
+// The shared move fields of the feed dialogs (FeedPosn has no direction and
+// no second distance).
+struct MoveFields {
+  int axis = 0;
+  ExecOption exec = ExecOption::WaitAll;
+  int32_t dist = 0;          // Dist: the distance as last cleaned up
+  QString distText;
+  int32_t dist2 = 0;         // Dist2
+  QString dist2Text;
+  MoveBars bars;
+  int direction = 0;         // 0 CW, 1 CCW
+  bool distFromMMI = false;
+  int distVar = 0;
+  bool speedFromMMI = false;
+  int speedVar = 0;
+  bool dist2FromMMI = false;
+  int dist2Var = 0;
+};
+
+// Loads the shared part of a line.
+MoveFields LoadMove(const ProgLine& line, const QString& formName, const AppState& st);
+// Writes the shared part: execution, speed and rates from the bars, the
+// direction, the panel-variable choices (a variable only when its box is
+// ticked) and the axis. Distances are the dialog's own.
+void StoreMove(const MoveFields& f, ProgLine& line, bool withDirection, bool withDist2Var);
+
+}  // namespace kav
