@@ -188,6 +188,7 @@ void FeedLength::ToControls(const Fields& f) {
   move_->SelectDistText();
   move_->SetPanelChoices(m);
   spd2name_->setCurrentIndex(f.speed2Var);
+  move_->SetDist2Choice(m.dist2FromMMI);
   getmmispd2_->setChecked(f.speed2FromMMI);
   chkChangeSpeed_->setChecked(f.changeSpeed);
   f.changeSpeed ? UnBlankCScontrols() : BlankCScontrols();

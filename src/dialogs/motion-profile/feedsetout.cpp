@@ -257,8 +257,7 @@ void FeedSetOut::ToControls(const Fields& f) {
   // The bars after their boxes: a bar that moves shows its own value.
   move_->SetBars(m.bars);
   move_->SetDirection(m.direction);
-  move_->mmidst2->setChecked(m.dist2FromMMI);
-  m.dist2FromMMI ? move_->unblankMMIdst2() : move_->blankMMIdst2();
+  move_->SetDist2Choice(m.dist2FromMMI);
   (f.atDist ? optAtDist_ : optEndOfMove_)->setChecked(true);
   OutputPlaceChanged();
   move_->SelectDistText();

@@ -345,11 +345,13 @@ void MoveControls::SetPanelChoices(const MoveFields& f) {
   FillVarLists();
   dstname->setCurrentIndex(f.distVar);
   spdname->setCurrentIndex(f.speedVar);
-  if (mmidst2) {
-    dst2name->setCurrentIndex(f.dist2Var);
-    mmidst2->setChecked(f.dist2FromMMI);
-    f.dist2FromMMI ? unblankMMIdst2() : blankMMIdst2();
-  }
+  if (dst2name) dst2name->setCurrentIndex(f.dist2Var);
+}
+
+void MoveControls::SetDist2Choice(bool fromMMI) {
+  if (!mmidst2) return;
+  mmidst2->setChecked(fromMMI);
+  fromMMI ? unblankMMIdst2() : blankMMIdst2();
 }
 
 void MoveControls::SelectDistText() { SelectAllText(disttext); }

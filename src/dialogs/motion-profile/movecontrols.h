@@ -102,7 +102,11 @@ class MoveControls : public QObject {
   void SetBars(const MoveBars& b);
   void SetBoxes(const MoveBars& b);
   void SetDirection(int direction);
-  void SetPanelChoices(const MoveFields& f);  // boxes ticked, with their enabled states, and the lists
+  // The distance and speed boxes ticked, with their enabled states, and the
+  // three lists set.
+  void SetPanelChoices(const MoveFields& f);
+  // The second distance's box ticked, with its enabled states.
+  void SetDist2Choice(bool fromMMI);
   void SelectDistText();
 
   // The controls' values, with Dist and Dist2.
