@@ -27,13 +27,19 @@ ProgLine& InstDialog::CurRecord() { return st_.Prog[CurRow()]; }
 void InstDialog::ShowModal() { exec(); }
 
 void InstDialog::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) Activate(CurRecord());
+  if (!event->spontaneous()) {
+    // A QDialog makes a focused push button, or the first one when there is
+    // no default, the default button while it is shown; here Enter follows
+    // the dialog's policy alone, so no button of the dialog may take it.
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    Activate(CurRecord());
+  }
   QDialog::showEvent(event);
 }
 
 void InstDialog::keyPressEvent(QKeyEvent* event) {
   // Esc does nothing in an instruction dialog.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  if (event->matches(QKeySequence::Cancel) || event->key() == Qt::Key_Escape) {
     event->accept();
     return;
   }

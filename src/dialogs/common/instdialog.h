@@ -29,7 +29,8 @@ using HelpFunction = std::function<void(const QString& doc)>;
 // Enter: by default OK is the default button. A dialog that calls
 // UseInvisibleDefault() gets a button named "invisible", outside the visible
 // area, as its default: Enter runs the handler given and never closes the
-// window. NoDefaultButton() leaves Enter with no button at all.
+// window. NoDefaultButton() leaves Enter with no button at all. No other push
+// button of the dialog takes Enter, not even while it has the focus.
 class InstDialog : public QDialog {
   Q_OBJECT
 

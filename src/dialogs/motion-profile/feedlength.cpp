@@ -12,7 +12,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "dialogs/dialogsupport.h"
+#include "dialogs/common/dialogsupport.h"
+#include "dialogs/common/panelvars.h"
+#include "dialogs/common/textbox.h"
 #include "dialogs/motion-profile/analysistable.h"
 #include "dialogs/motion-profile/graph/speedgraph.h"
 #include "dialogs/motion-profile/movecontrols.h"
@@ -61,7 +63,7 @@ FeedLength::FeedLength(AppState& st, QWidget* parent) : RulesDialog(st, QStringL
   getmmispd2_->setObjectName(QStringLiteral("getmmispd2"));
   spd2name_ = new QComboBox(cs);
   spd2name_->setObjectName(QStringLiteral("spd2name"));
-  for (int v = 0; v < 50; ++v) spd2name_->addItem(st.MMIVarNames[v]);
+  spd2name_->addItems(PanelVarNames(st));
   {
     auto* g = new QGridLayout(cs);
     g->addWidget(chkChangeSpeed_, 0, 0);
@@ -118,7 +120,7 @@ FeedLength::FeedLength(AppState& st, QWidget* parent) : RulesDialog(st, QStringL
   };
   connect(chkChangeSpeed_, &QCheckBox::toggled, this, [this](bool on) { on ? UnBlankCScontrols() : BlankCScontrols(); });
   connect(getmmispd2_, &QCheckBox::toggled, this, [this](bool on) { on ? unblankMMIspd2() : blankMMIspd2(); });
-  move_->Watch(speed2text_, [this] { CleanUpSpeed2(); });
+  WatchTextBox(speed2text_, [this] { CleanUpSpeed2(); });
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { TabChanged(index); });
   connect(optTime_, &QRadioButton::toggled, this, [this](bool on) {
     if (on) UpdateAnalysis();

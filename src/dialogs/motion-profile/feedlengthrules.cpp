@@ -1,5 +1,6 @@
 #include "dialogs/motion-profile/feedlengthrules.h"
 
+#include "dialogs/common/panelvars.h"
 #include "model/units.h"
 
 namespace kav {
@@ -10,7 +11,7 @@ FeedLengthRules::Fields FeedLengthRules::Load(ProgLine& line, AppState& st) cons
   f.speed2 = line.FeedSpeed2;
   f.speed2Text = FormatSpeed(line.FeedSpeed2, st.Axes, f.move.axis);
   f.speed2FromMMI = IsSet(line.Speed2FromMMI);
-  f.speed2Var = VarForList(line.MMISpeed2Var);
+  f.speed2Var = PanelVarIndex(line.MMISpeed2Var);
   f.changeSpeed = line.InstType == kFeedLengthSpeedChange;
   return f;
 }
@@ -33,8 +34,7 @@ void FeedLengthRules::Store(const Fields& f, ProgLine& line, AppState& /*st*/) c
   line.FeedDist = f.move.dist;
   line.FeedDist2 = f.move.dist2;
   line.FeedSpeed2 = f.speed2;
-  line.Speed2FromMMI = ToFlag(f.speed2FromMMI);
-  if (f.speed2FromMMI) line.MMISpeed2Var = static_cast<int16_t>(f.speed2Var);
+  StorePanelVar(f.speed2FromMMI, f.speed2Var, line.Speed2FromMMI, line.MMISpeed2Var);
 }
 
 MoveInput FeedLengthRules::AnalysisInput(const Fields& f) {

@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/common/panelvars.h"
+#include "dialogs/common/textbox.h"
 #include "dialogs/motion-profile/analysistable.h"
 #include "dialogs/motion-profile/graph/speedgraph.h"
 #include "dialogs/motion-profile/movecontrols.h"
@@ -172,7 +174,7 @@ FeedSetOut::FeedSetOut(AppState& st, QWidget* parent) : RulesDialog(st, QStringL
   connect(states_, &QButtonGroup::idToggled, this, [this](int, bool on) {
     if (on) pw_->setEnabled(Condition() == kOutHighPulse || Condition() == kOutLowPulse);
   });
-  move_->Watch(pw_, [this] { pw_->setText(CleanUpPulseWidth(pw_->text())); });
+  WatchTextBox(pw_, [this] { pw_->setText(CleanUpPulseWidth(pw_->text())); });
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { TabChanged(index); });
   connect(optTime_, &QRadioButton::toggled, this, [this](bool on) {
     if (on) UpdateAnalysis();

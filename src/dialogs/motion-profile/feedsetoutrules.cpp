@@ -7,16 +7,9 @@
 
 namespace kav {
 
-bool FourOutputs(const AppState& st, int axis) {
-  return AxisIsPelm(st, axis) || AxisIsDrun(st, axis) || DriveModelOf(st, axis) == 19;
-}
+bool CORVA_Ixo(const AppState& st, int axis) { return EntryCaps(st, axis).corvaIxo; }
 
-bool CORVA_Ixo(const AppState& st, int axis) { return IsCorvaIxo(DriveModelOf(st, axis)); }
-
-bool HasExtendedOutputs(const AppState& st, int axis) {
-  const int m = DriveModelOf(st, axis);
-  return IsCorvaIxo(m) || IsCorvaWX(m) || IsCorvaJX(m);
-}
+bool HasExtendedOutputs(const AppState& st, int axis) { return EntryCaps(st, axis).extIO; }
 
 OutputButtons OutputButtonsFor(const AppState& st, int axis) {
   OutputButtons b;
@@ -25,7 +18,7 @@ OutputButtons OutputButtonsFor(const AppState& st, int axis) {
     b.shown = {0, 1, 2, 3, 128, 129, 130};
     b.frameWidth = 2115;
     b.frameHeight = 915;
-  } else if (IsDrunWPlusQuon(m)) {
+  } else if (EntryCaps(st, axis).threeInputs) {
     b.shown = {0};
     b.frameWidth = 900;
     b.frameHeight = 615;

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "dialogs/common/drivecaps.h"
 #include "dialogs/common/rulesunit.h"
 #include "dialogs/motion-profile/moverules.h"
 #include "dialogs/motion-profile/profile/outputpoint.h"
@@ -20,8 +21,6 @@ struct FeedSetOutFields {
   QString pwText;                // pw: the pulse width in ms
 };
 
-// The drive of the axis offers four plain outputs (Pelm, Drun, model 19).
-bool FourOutputs(const AppState& st, int axis);
 // The drive of the axis is an Ixo edition.
 bool CORVA_Ixo(const AppState& st, int axis);
 // Ixo, WX or JX edition: seven outputs in two rows.

@@ -1,20 +1,20 @@
 #include "dialogs/motion-profile/movecontrols.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStringList>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include "dialogs/dialogsupport.h"
+#include "dialogs/common/axislist.h"
+#include "dialogs/common/dialogsupport.h"
+#include "dialogs/common/panelvars.h"
+#include "dialogs/common/textbox.h"
 #include "model/models.h"
 #include "model/units.h"
 
@@ -41,7 +41,7 @@ QLineEdit* Box(const QString& name, QWidget* parent) {
 }  // namespace
 
 MoveControls::MoveControls(AppState& st, QWidget* dialog, Options options)
-    : QObject(dialog), st_(st), dialog_(dialog), opt_(std::move(options)) {
+    : QObject(dialog), st_(st), opt_(std::move(options)) {
   // Axis.
   FrameDrive = Named(new QGroupBox(QStringLiteral("Drive"), dialog), QStringLiteral("FrameDrive"));
   Drive = Named(new QComboBox(FrameDrive), QStringLiteral("Drive"));
@@ -116,78 +116,41 @@ MoveControls::MoveControls(AppState& st, QWidget* dialog, Options options)
 
   // Direction.
   if (!opt_.position) {
-    FrameDirection = Named(new QGroupBox(QStringLiteral("Direction"), dialog), QStringLiteral("FrameDirection"));
-    cw = Named(new QRadioButton(QStringLiteral("CW"), FrameDirection), QStringLiteral("cw"));
-    ccw = Named(new QRadioButton(QStringLiteral("CCW"), FrameDirection), QStringLiteral("ccw"));
-    auto* l = new QVBoxLayout(FrameDirection);
-    l->addWidget(cw);
-    l->addWidget(ccw);
+    direction_ = DirectionButtons::Make(dialog);
+    FrameDirection = Named(direction_.frame, QStringLiteral("FrameDirection"));
+    cw = direction_.cw;
+    ccw = direction_.ccw;
     cw->setChecked(true);
   }
 
   // Execution.
-  FrameExecution = Named(new QGroupBox(QStringLiteral("Execution"), dialog), QStringLiteral("FrameExecution"));
-  OptWaitAll = Named(new QRadioButton(QStringLiteral("Wait for end of ALL moves before executing the next instruction"),
-                                      FrameExecution),
-                     QStringLiteral("OptWaitAll"));
-  OptWait = Named(new QRadioButton(QStringLiteral("Wait for end of THIS move before executing the next instruction"),
-                                   FrameExecution),
-                  QStringLiteral("OptWait"));
-  OptProceed = Named(new QRadioButton(QStringLiteral("Start move and immediately proceed to the next instruction"),
-                                      FrameExecution),
-                     QStringLiteral("OptProceed"));
-  {
-    auto* l = new QVBoxLayout(FrameExecution);
-    l->addWidget(OptWaitAll);
-    l->addWidget(OptWait);
-    l->addWidget(OptProceed);
-    OptWaitAll->setChecked(true);
-  }
+  wait_ = WaitOptionButtons::Make(dialog);
+  FrameExecution = Named(wait_.frame, QStringLiteral("FrameExecution"));
+  OptWaitAll = wait_.waitAll;
+  OptWait = wait_.wait;
+  OptProceed = wait_.proceed;
+  OptWaitAll->setChecked(true);
 
   // Handlers.
-  connect(SpeedBar, &QScrollBar::valueChanged, this, [this] {
-    if (!IsSet(st_.SettingBars)) SpeedText->setText(FormatSpeed(Speed(), st_.Axes, Axis()));
-  });
-  connect(SpeedBar, &QScrollBar::sliderMoved, this,
-          [this] { SpeedText->setText(FormatSpeed(Speed(), st_.Axes, Axis())); });
-  auto rateHandler = [this](QScrollBar* bar, QLineEdit* text) {
-    connect(bar, &QScrollBar::valueChanged, this, [this, bar, text] {
-      if (!IsSet(st_.SettingBars)) text->setText(FormatAccel(bar->value(), st_.Axes, Axis()));
-    });
-  };
-  rateHandler(AccelBar, AccelText);
-  rateHandler(decelbar, DecelText);
-  Watch(SpeedText, [this] { FixSpeed(); });
-  Watch(AccelText, [this] { FixAccelDecel(); });
-  Watch(DecelText, [this] { FixAccelDecel(); });
-  Watch(disttext, [this] { CleanUpDist(); });
-  if (Dist2Text) Watch(Dist2Text, [this] { CleanUpDist2(); });
+  speedPair_ = new SliderTextPair(
+      st_, SpeedBar, SpeedText, [this](int bar) { return SpeedBarText(bar, st_.Axes, Axis()); }, BarGuard::ChangeOnly,
+      [this] { FixSpeed(); });
+  auto accelText = [this](int bar) { return AccelBarText(bar, st_.Axes, Axis()); };
+  accelPair_ = new SliderTextPair(st_, AccelBar, AccelText, accelText, BarGuard::ChangeAndScroll,
+                                  [this] { FixAccelDecel(); });
+  decelPair_ = new SliderTextPair(st_, decelbar, DecelText, accelText, BarGuard::ChangeAndScroll,
+                                  [this] { FixAccelDecel(); });
+  WatchTextBox(disttext, [this] { CleanUpDist(); });
+  if (Dist2Text) WatchTextBox(Dist2Text, [this] { CleanUpDist2(); });
+  distChoice_ = new PanelVarChoice(getmmidst, dstname, {disttext});
+  speedChoice_ = new PanelVarChoice(GetMMISpd, spdname, {SpeedText, SpeedBar});
+  if (mmidst2) dist2Choice_ = new PanelVarChoice(mmidst2, dst2name, {Dist2Text});
+  // Code that ticks a box runs its handling as a click does.
   connect(getmmidst, &QCheckBox::toggled, this, [this](bool on) { on ? unblankmmidst() : blankmmidst(); });
   connect(GetMMISpd, &QCheckBox::toggled, this, [this](bool on) { on ? unblankmmispd() : blankmmispd(); });
   if (mmidst2)
     connect(mmidst2, &QCheckBox::toggled, this, [this](bool on) { on ? unblankMMIdst2() : blankMMIdst2(); });
-  connect(Drive, &QComboBox::currentIndexChanged, this, [this](int index) { AxisChanged(index); });
-}
-
-void MoveControls::Watch(QLineEdit* box, std::function<void()> cleanUp) {
-  cleanUps_[box] = std::move(cleanUp);
-  box->installEventFilter(this);
-}
-
-bool MoveControls::eventFilter(QObject* watched, QEvent* event) {
-  auto it = cleanUps_.find(watched);
-  if (it != cleanUps_.end()) {
-    auto* box = static_cast<QLineEdit*>(watched);
-    if (event->type() == QEvent::FocusIn) {
-      // After the mouse press that gave the focus has placed the caret.
-      QTimer::singleShot(0, box, [box] { SelectAllText(box); });
-    } else if (event->type() == QEvent::FocusOut) {
-      const auto reason = static_cast<QFocusEvent*>(event)->reason();
-      // Switching to another window or opening a menu is no leaving of the box.
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) it->second();
-    }
-  }
-  return QObject::eventFilter(watched, event);
+  axisList_ = new AxisListBox(Drive, [this](int index) { AxisChanged(index); });
 }
 
 double MoveControls::Speed() const { return BarSpeed(SpeedBar->value()); }
@@ -236,34 +199,21 @@ void MoveControls::SetBarLimits() {
   ApplyBarLimits(kav::SetBarLimits(opt_.formName, st_.Axes, Axis()), SpeedBar, AccelBar, decelbar, nullptr);
 }
 
-void MoveControls::blankmmidst() {
-  dstname->setEnabled(false);
-  disttext->setEnabled(true);
+namespace {
+void Enable(bool fromPanel, QWidget* list, std::initializer_list<QWidget*> entries) {
+  const PanelVarEnable e = PanelVarEnabled(fromPanel);
+  if (list) list->setEnabled(e.list);
+  for (QWidget* w : entries)
+    if (w) w->setEnabled(e.entry);
 }
-void MoveControls::unblankmmidst() {
-  dstname->setEnabled(true);
-  disttext->setEnabled(false);
-}
-void MoveControls::blankmmispd() {
-  spdname->setEnabled(false);
-  SpeedText->setEnabled(true);
-  SpeedBar->setEnabled(true);
-}
-void MoveControls::unblankmmispd() {
-  spdname->setEnabled(true);
-  SpeedText->setEnabled(false);
-  SpeedBar->setEnabled(false);
-}
-void MoveControls::blankMMIdst2() {
-  if (!dst2name) return;
-  dst2name->setEnabled(false);
-  Dist2Text->setEnabled(true);
-}
-void MoveControls::unblankMMIdst2() {
-  if (!dst2name) return;
-  dst2name->setEnabled(true);
-  Dist2Text->setEnabled(false);
-}
+}  // namespace
+
+void MoveControls::blankmmidst() { Enable(false, dstname, {disttext}); }
+void MoveControls::unblankmmidst() { Enable(true, dstname, {disttext}); }
+void MoveControls::blankmmispd() { Enable(false, spdname, {SpeedText, SpeedBar}); }
+void MoveControls::unblankmmispd() { Enable(true, spdname, {SpeedText, SpeedBar}); }
+void MoveControls::blankMMIdst2() { Enable(false, dst2name, {Dist2Text}); }
+void MoveControls::unblankMMIdst2() { Enable(true, dst2name, {Dist2Text}); }
 
 void MoveControls::EnterPressed() {
   FixSpeed();
@@ -272,7 +222,7 @@ void MoveControls::EnterPressed() {
 }
 
 void MoveControls::AxisChanged(int index) {
-  if (filling_ || index < 0) return;
+  if (index < 0) return;
   // The ranges follow the new axis before the clean-ups write the bars, so a
   // value the new axis allows is not clipped by the old ranges.
   SetBarLimits();
@@ -281,31 +231,17 @@ void MoveControls::AxisChanged(int index) {
   if (afterAxisChange) afterAxisChange();
 }
 
-void MoveControls::FillAxes(int axis) {
-  filling_ = true;
-  Drive->clear();
-  const int n = AxisCount(st_);
-  for (int a = 0; a < n; ++a) Drive->addItem(st_.Axes.AxisName[a]);
-  Drive->setCurrentIndex(axis >= 0 && axis < n ? axis : 0);
-  filling_ = false;
-}
+void MoveControls::FillAxes(int axis) { axisList_->Fill(AxisListNames(st_), axis); }
 
 void MoveControls::FillVarLists() {
-  for (QComboBox* list : {dstname, spdname, dst2name}) {
-    if (!list || list->count() > 0) continue;
-    for (int v = 0; v < 50; ++v) list->addItem(st_.MMIVarNames[v]);
-  }
+  const QStringList names = PanelVarNames(st_);
+  for (PanelVarChoice* c : {distChoice_, speedChoice_, dist2Choice_})
+    if (c) c->Fill(names);
 }
 
-void MoveControls::SetExec(ExecOption opt) {
-  (opt == ExecOption::Proceed ? OptProceed : opt == ExecOption::WaitThis ? OptWait : OptWaitAll)->setChecked(true);
-}
+void MoveControls::SetExec(WaitOption opt) { wait_.Set(opt); }
 
-ExecOption MoveControls::Exec() const {
-  if (OptProceed->isChecked()) return ExecOption::Proceed;
-  if (OptWait->isChecked()) return ExecOption::WaitThis;
-  return ExecOption::WaitAll;
-}
+WaitOption MoveControls::Exec() const { return wait_.Get(); }
 
 void MoveControls::SetDistances(const MoveFields& f) {
   Dist = f.dist;
@@ -317,9 +253,9 @@ void MoveControls::SetDistances(const MoveFields& f) {
 }
 
 void MoveControls::SetBars(const MoveBars& b) {
-  decelbar->setValue(b.decelBar);
-  AccelBar->setValue(b.accelBar);
-  SpeedBar->setValue(b.speedBar);
+  decelPair_->SetBar(b.decelBar);
+  accelPair_->SetBar(b.accelBar);
+  speedPair_->SetBar(b.speedBar);
 }
 
 void MoveControls::SetBoxes(const MoveBars& b) {
@@ -329,7 +265,7 @@ void MoveControls::SetBoxes(const MoveBars& b) {
 }
 
 void MoveControls::SetDirection(int direction) {
-  if (cw) (direction != 0 ? ccw : cw)->setChecked(true);
+  if (cw) direction_.Set(static_cast<int16_t>(direction));
 }
 
 void MoveControls::SetPanelChoices(const MoveFields& f) {
@@ -343,9 +279,9 @@ void MoveControls::SetPanelChoices(const MoveFields& f) {
     disttext->setFocus();
   }
   FillVarLists();
-  dstname->setCurrentIndex(f.distVar);
-  spdname->setCurrentIndex(f.speedVar);
-  if (dst2name) dst2name->setCurrentIndex(f.dist2Var);
+  dstname->setCurrentIndex(PanelVarIndex(f.distVar));
+  spdname->setCurrentIndex(PanelVarIndex(f.speedVar));
+  if (dst2name) dst2name->setCurrentIndex(PanelVarIndex(f.dist2Var));
 }
 
 void MoveControls::SetDist2Choice(bool fromMMI) {
@@ -372,14 +308,14 @@ MoveFields MoveControls::Read() const {
   f.bars.decelText = DecelText->text();
   f.bars.accelBar = AccelBar->value();
   f.bars.decelBar = decelbar->value();
-  f.direction = ccw && ccw->isChecked() ? 1 : 0;
-  f.distFromMMI = getmmidst->isChecked();
-  f.distVar = std::max(0, dstname->currentIndex());
-  f.speedFromMMI = GetMMISpd->isChecked();
-  f.speedVar = std::max(0, spdname->currentIndex());
-  if (mmidst2) {
-    f.dist2FromMMI = mmidst2->isChecked();
-    f.dist2Var = std::max(0, dst2name->currentIndex());
+  f.direction = cw ? direction_.Get() : 0;
+  f.distFromMMI = distChoice_->FromPanel();
+  f.distVar = distChoice_->Index();
+  f.speedFromMMI = speedChoice_->FromPanel();
+  f.speedVar = speedChoice_->Index();
+  if (dist2Choice_) {
+    f.dist2FromMMI = dist2Choice_->FromPanel();
+    f.dist2Var = dist2Choice_->Index();
   }
   return f;
 }

@@ -7,8 +7,11 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <map>
 
+#include "dialogs/common/axislistbox.h"
+#include "dialogs/common/optionbuttons.h"
+#include "dialogs/common/panelvarchoice.h"
+#include "dialogs/common/slidertextpair.h"
 #include "dialogs/motion-profile/moverules.h"
 
 class QCheckBox;
@@ -95,8 +98,8 @@ class MoveControls : public QObject {
   void FillAxes(int axis);
   // The panel-variable lists, once.
   void FillVarLists();
-  void SetExec(ExecOption opt);
-  ExecOption Exec() const;
+  void SetExec(WaitOption opt);
+  WaitOption Exec() const;
   void SetDistances(const MoveFields& f);
   // The rate and speed bars; a bar whose value changes rewrites its box.
   void SetBars(const MoveBars& b);
@@ -112,9 +115,6 @@ class MoveControls : public QObject {
   // The controls' values, with Dist and Dist2.
   MoveFields Read() const;
 
-  // A box that selects all of its text on gaining the focus and runs its
-  // clean-up on losing it.
-  void Watch(QLineEdit* box, std::function<void()> cleanUp);
 
   // The dialog's axis change: its SetUnits (labels and clean-ups in its order).
   std::function<void(int axis)> setUnits;
@@ -123,17 +123,20 @@ class MoveControls : public QObject {
   // Runs when the unit captions change (the analysis units).
   std::function<void(const QString& unit)> unitsChanged;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void AxisChanged(int index);
 
   AppState& st_;
-  QWidget* dialog_;
   Options opt_;
-  bool filling_ = false;
-  std::map<QObject*, std::function<void()>> cleanUps_;
+  AxisListBox* axisList_ = nullptr;
+  WaitOptionButtons wait_;
+  DirectionButtons direction_;
+  PanelVarChoice* distChoice_ = nullptr;
+  PanelVarChoice* speedChoice_ = nullptr;
+  PanelVarChoice* dist2Choice_ = nullptr;
+  SliderTextPair* speedPair_ = nullptr;
+  SliderTextPair* accelPair_ = nullptr;
+  SliderTextPair* decelPair_ = nullptr;
 };
 
 }  // namespace kav

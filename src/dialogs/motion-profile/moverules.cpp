@@ -3,26 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/common/axislist.h"
+#include "dialogs/common/panelvars.h"
 #include "model/models.h"
 #include "model/numconv.h"
 #include "model/units.h"
 
 namespace kav {
-
-ExecOption ExecFromLine(const ProgLine& line) {
-  if (IsSet(line.ProceedAtOnce)) return ExecOption::Proceed;
-  if (IsSet(line.WaitThisMove)) return ExecOption::WaitThis;
-  return ExecOption::WaitAll;
-}
-
-void ExecToLine(ExecOption opt, ProgLine& line) {
-  line.ProceedAtOnce = ToFlag(opt == ExecOption::Proceed);
-  if (opt != ExecOption::Proceed) line.WaitThisMove = ToFlag(opt == ExecOption::WaitThis);
-}
-
-int AxisForList(int16_t axis, const AppState& st) { return axis >= 0 && axis < AxisCount(st) ? axis : 0; }
-
-int VarForList(int16_t var) { return var >= 0 && var <= 49 ? var : 0; }
 
 namespace {
 
@@ -92,37 +79,32 @@ MoveBars LoadMoveBars(const ProgLine& line, const QString& formName, const AxisC
 
 MoveFields LoadMove(const ProgLine& line, const QString& formName, const AppState& st) {
   MoveFields f;
-  f.axis = AxisForList(line.Axis, st);
-  f.exec = ExecFromLine(line);
+  f.axis = AxisListIndex(line.Axis, AxisCount(st));
+  f.exec = LoadWaitOption(line);
   f.dist = line.FeedDist;
   f.distText = DistText(line.FeedDist, st.Axes, f.axis);
   f.dist2 = line.FeedDist2;
   f.dist2Text = DistText(line.FeedDist2, st.Axes, f.axis);
   f.bars = LoadMoveBars(line, formName, st.Axes, f.axis);
-  f.direction = line.Direction != 0 ? 1 : 0;
+  f.direction = DirectionValue(IsCcw(line.Direction));
   f.distFromMMI = IsSet(line.DistFromMMI);
-  f.distVar = VarForList(line.MMIVar);
+  f.distVar = PanelVarIndex(line.MMIVar);
   f.speedFromMMI = IsSet(line.SpeedFromMMI);
-  f.speedVar = VarForList(line.MMISpeedVar);
+  f.speedVar = PanelVarIndex(line.MMISpeedVar);
   f.dist2FromMMI = IsSet(line.Dist2FromMMI);
-  f.dist2Var = VarForList(line.MMIDist2Var);
+  f.dist2Var = PanelVarIndex(line.MMIDist2Var);
   return f;
 }
 
 void StoreMove(const MoveFields& f, ProgLine& line, bool withDirection, bool withDist2Var) {
-  ExecToLine(f.exec, line);
+  StoreWaitOption(f.exec, line);
   line.FeedSpeed = static_cast<float>(BarSpeed(f.bars.speedBar));
   line.AccelRate = f.bars.accelBar;
   line.DecelRate = f.bars.decelBar;
-  if (withDirection) line.Direction = static_cast<int16_t>(f.direction != 0 ? 1 : 0);
-  line.SpeedFromMMI = ToFlag(f.speedFromMMI);
-  if (f.speedFromMMI) line.MMISpeedVar = static_cast<int16_t>(f.speedVar);
-  line.DistFromMMI = ToFlag(f.distFromMMI);
-  if (f.distFromMMI) line.MMIVar = static_cast<int16_t>(f.distVar);
-  if (withDist2Var) {
-    line.Dist2FromMMI = ToFlag(f.dist2FromMMI);
-    if (f.dist2FromMMI) line.MMIDist2Var = static_cast<int16_t>(f.dist2Var);
-  }
+  if (withDirection) line.Direction = DirectionValue(f.direction != 0);
+  StorePanelVar(f.speedFromMMI, f.speedVar, line.SpeedFromMMI, line.MMISpeedVar);
+  StorePanelVar(f.distFromMMI, f.distVar, line.DistFromMMI, line.MMIVar);
+  if (withDist2Var) StorePanelVar(f.dist2FromMMI, f.dist2Var, line.Dist2FromMMI, line.MMIDist2Var);
   line.Axis = static_cast<int16_t>(f.axis);
 }
 

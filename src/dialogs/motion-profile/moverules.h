@@ -5,23 +5,13 @@
 #include <QString>
 #include <cstdint>
 
+#include "dialogs/common/moveoptions.h"
+#include "dialogs/common/slidertext.h"
 #include "model/appstate.h"
 #include "model/normalisers.h"
 #include "model/progline.h"
 
 namespace kav {
-
-// The three execution options.
-enum class ExecOption { WaitAll, WaitThis, Proceed };
-ExecOption ExecFromLine(const ProgLine& line);
-// ProceedAtOnce = Proceed; otherwise WaitThisMove = WaitThis. With Proceed,
-// WaitThisMove keeps its value.
-void ExecToLine(ExecOption opt, ProgLine& line);
-
-// A line's axis as the axis list can show it: 0 when beyond the hub's axes.
-int AxisForList(int16_t axis, const AppState& st);
-// A stored panel-variable number as a list index: 0 when outside 0..49.
-int VarForList(int16_t var);
 
 // A distance box cleaned up: the steps kept and the text shown.
 struct DistClean {
@@ -56,14 +46,11 @@ struct MoveBars {
 };
 MoveBars LoadMoveBars(const ProgLine& line, const QString& formName, const AxisConfig& cfg, int axis);
 
-// The speed the bar holds, rev/s.
-inline double BarSpeed(int speedBar) { return speedBar / 40.0; }
-
 // The shared move fields of the feed dialogs (FeedPosn has no direction and
 // no second distance).
 struct MoveFields {
   int axis = 0;
-  ExecOption exec = ExecOption::WaitAll;
+  WaitOption exec = WaitOption::WaitAll;
   int32_t dist = 0;          // Dist: the distance as last cleaned up
   QString distText;
   int32_t dist2 = 0;         // Dist2

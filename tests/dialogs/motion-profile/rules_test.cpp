@@ -136,7 +136,7 @@ TEST(FeedRules, FeedLengthLoadAndStore) {
   EXPECT_EQ(f.move.dist2Var, 0);
   EXPECT_TRUE(f.move.dist2FromMMI);
   EXPECT_TRUE(f.changeSpeed);
-  EXPECT_EQ(f.move.exec, ExecOption::Proceed);
+  EXPECT_EQ(f.move.exec, WaitOption::Proceed);
   EXPECT_EQ(f.move.distText, "2000");
   EXPECT_EQ(f.speed2Text, "1.000");
 
@@ -159,13 +159,13 @@ TEST(FeedRules, FeedLengthLoadAndStore) {
   EXPECT_EQ(out.MMIVar, 3);  // an unticked box leaves its variable
   EXPECT_EQ(out.WaitThisMove, kTrue);  // "proceed" keeps it
 
-  f.move.exec = ExecOption::WaitAll;
+  f.move.exec = WaitOption::WaitAll;
   rules.Store(f, out, st);
   EXPECT_EQ(out.ProceedAtOnce, kFalse);
   EXPECT_EQ(out.WaitThisMove, kFalse);
-  f.move.exec = ExecOption::WaitThis;
+  f.move.exec = WaitOption::WaitThis;
   rules.Store(f, out, st);
-  EXPECT_EQ(ExecFromLine(out), ExecOption::WaitThis);
+  EXPECT_EQ(LoadWaitOption(out), WaitOption::WaitThis);
 }
 
 TEST(FeedRules, FeedPosnSignedPosition) {
