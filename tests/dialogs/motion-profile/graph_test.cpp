@@ -132,10 +132,10 @@ TEST(SpeedGraph, NothingDrawnForAnUnusableAxis) {
   GraphSeries s;
   s.n = 22;  // all zero
   EXPECT_FALSE(GraphDraw(s, 4335, 2955, 0.7).drawn);
-  s.X[3] = std::nanf("");
-  s.Y[3] = 1;
+  s.GraphXPts[3] = std::nanf("");
+  s.GraphYPts[3] = 1;
   EXPECT_FALSE(GraphDraw(s, 4335, 2955, 0.7).drawn);
-  s.X[3] = std::numeric_limits<float>::infinity();
+  s.GraphXPts[3] = std::numeric_limits<float>::infinity();
   EXPECT_FALSE(GraphDraw(s, 4335, 2955, 0.7).drawn);
   s.n = 0;
   EXPECT_FALSE(GraphDraw(s, 4335, 2955, 0.7).drawn);

@@ -100,9 +100,9 @@ GraphSeries ChooseSeries(const ProfilePoints& pts, int n, bool byTime, const Axi
   s.n = std::clamp(n, 0, kProfilePointSlots - 1);
   const bool units = Units(cfg, axis);
   for (int i = 1; i <= s.n; ++i) {
-    s.X[i] = byTime ? pts.TimePts[i]
+    s.GraphXPts[i] = byTime ? pts.TimePts[i]
                     : (units ? static_cast<float>(StepsToUserUnits(pts.DistPts[i], cfg, axis)) : pts.DistPts[i]);
-    s.Y[i] = units ? static_cast<float>(RevsToUserUnits(pts.SpeedPts[i], cfg, axis)) : pts.SpeedPts[i];
+    s.GraphYPts[i] = units ? static_cast<float>(RevsToUserUnits(pts.SpeedPts[i], cfg, axis)) : pts.SpeedPts[i];
   }
   s.xCaption = GraphXCaption(byTime, cfg, axis);
   return s;
@@ -113,9 +113,9 @@ GraphSeries ChooseTraceSeries(const OutputTrace& tr, bool byTime, const AxisConf
   s.n = std::clamp(tr.points, 0, kProfilePointSlots - 1);
   const bool units = Units(cfg, axis);
   for (int i = 1; i <= s.n; ++i) {
-    s.X[i] = byTime ? tr.OutTimePts[i]
+    s.GraphXPts[i] = byTime ? tr.OutTimePts[i]
                     : (units ? static_cast<float>(StepsToUserUnits(tr.OutDistPts[i], cfg, axis)) : tr.OutDistPts[i]);
-    s.Y[i] = tr.OutLevelPts[i];
+    s.GraphYPts[i] = tr.OutLevelPts[i];
   }
   s.xCaption = GraphXCaption(byTime, cfg, axis);
   return s;
@@ -155,7 +155,7 @@ void GraphGridOut(GraphPicture& g, double H) {
 }
 
 void GraphPlot(GraphPicture& g, const GraphSeries& s) {
-  for (int i = 1; i < s.n; ++i) GraphConnect(g, s.X[i], s.Y[i], s.X[i + 1], s.Y[i + 1], 2);
+  for (int i = 1; i < s.n; ++i) GraphConnect(g, s.GraphXPts[i], s.GraphYPts[i], s.GraphXPts[i + 1], s.GraphYPts[i + 1], 2);
 }
 
 void GraphLabels(GraphPicture& g, double H, bool withStrip) {
@@ -183,14 +183,14 @@ void GraphDrawOut(GraphPicture& g, const GraphSeries& trace, double H) {
   const GraphScale& sc = g.scale;
   auto py = [H](float level) { return level == 0 ? 0.15 * H : 0.05 * H; };
   for (int i = 1; i < trace.n; ++i)
-    g.lines.push_back({sc.px(trace.X[i]), py(trace.Y[i]), sc.px(trace.X[i + 1]), py(trace.Y[i + 1]), 2});
+    g.lines.push_back({sc.px(trace.GraphXPts[i]), py(trace.GraphYPts[i]), sc.px(trace.GraphXPts[i + 1]), py(trace.GraphYPts[i + 1]), 2});
 }
 
 GraphPicture GraphDraw(const GraphSeries& s, double W, double H, double f, const StripInput* strip) {
   GraphPicture g;
   if (s.n < 1) return g;
-  const auto xd = FindDivs(FindMax(s.X, s.n));
-  const auto yd = FindDivs(FindMax(s.Y, s.n));
+  const auto xd = FindDivs(FindMax(s.GraphXPts, s.n));
+  const auto yd = FindDivs(FindMax(s.GraphYPts, s.n));
   if (!xd || !yd || !(W > 0) || !(H > 0) || !(f > 0)) return g;
   g.drawn = true;
   g.x = *xd;

@@ -63,9 +63,10 @@ struct GraphLine {
   int width = 1;
 };
 
-// The series a graph draws: X and Y at indices 1..n.
+// The series a graph draws: X and Y at indices 1..n, converted to the
+// axis's user units where it uses them.
 struct GraphSeries {
-  PointArray X{}, Y{};
+  PointArray GraphXPts{}, GraphYPts{};
   int n = 0;
   QString xCaption;  // "sec", the unit name or "steps"
 };
@@ -83,7 +84,7 @@ QString GraphXCaption(bool byTime, const AxisConfig& cfg, int axis);
 // The output strip of Feed & Set Output, drawn above the speed curve.
 struct StripInput {
   bool shown = false;       // false: no strip, no labels, no trace
-  GraphSeries trace;        // X and levels 1 or 0
+  GraphSeries trace;        // X, and levels 1 or 0 as Y
 };
 
 // Everything one drawing shows.
