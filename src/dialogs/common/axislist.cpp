@@ -12,7 +12,7 @@ QStringList AxisListNames(const AppState& st, HubEntry hub) {
   return names;
 }
 
-int AxisListIndex(int storedAxis, int entries) { return storedAxis >= 0 && storedAxis < entries ? storedAxis : 0; }
+int AxisListIndex(int storedAxis, int entries) { return ChoiceIndex(storedAxis, entries); }
 
 bool IsHubEntry(const AppState& st, int index) { return HubModelIndex(st) == 1 && index == 4; }
 

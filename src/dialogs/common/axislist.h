@@ -14,6 +14,12 @@ enum class HubEntry { Without, With };
 // HubEntry::With, "Hub" follows at index 4.
 QStringList AxisListNames(const AppState& st, HubEntry hub = HubEntry::Without);
 
+// The entry of a list or option group of `count` choices that shows a stored
+// value used as its index (an axis, a condition, a kind): the value when it
+// is 0..count-1, otherwise the first entry. A value from a file or the hub
+// never selects nothing and never indexes out of range.
+inline int ChoiceIndex(int stored, int count) { return stored >= 0 && stored < count ? stored : 0; }
+
 // The entry a window selects for a stored axis: the axis when it is an index
 // of a list of `entries`, otherwise the first entry (a value from a file or
 // the hub never selects nothing).

@@ -28,9 +28,9 @@ void InstDialog::ShowModal() { exec(); }
 
 void InstDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
-    // A QDialog makes a focused push button, or the first one when there is
-    // no default, the default button while it is shown; here Enter follows
-    // the dialog's policy alone, so no button of the dialog may take it.
+    // A QDialog makes the first push button the default when there is none;
+    // here Enter follows the dialog's policy (and a focused button takes it,
+    // see keyPressEvent), so no button may become the default on its own.
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     Activate(CurRecord());
   }
@@ -43,9 +43,18 @@ void InstDialog::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && enter_ == EnterPolicy::None) {
-    event->accept();
-    return;
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter) {
+    // A push button with the focus takes Enter itself, whatever the default.
+    if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible()) {
+      if (b->isEnabled()) b->click();
+      event->accept();
+      return;
+    }
+    if (enter_ == EnterPolicy::None) {
+      event->accept();
+      return;
+    }
   }
   QDialog::keyPressEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/common/panelvars.h"
 
+#include "dialogs/common/axislist.h"
 #include "model/flags.h"
 
 namespace kav {
@@ -10,7 +11,7 @@ QStringList PanelVarNames(const AppState& st) {
   return names;
 }
 
-int PanelVarIndex(int stored) { return stored >= 0 && stored < kPanelVarCount ? stored : 0; }
+int PanelVarIndex(int stored) { return ChoiceIndex(stored, kPanelVarCount); }
 
 PanelVarEnable PanelVarEnabled(bool fromPanel) { return PanelVarEnable{fromPanel, !fromPanel}; }
 

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "dialogs/common/textbox.h"
 
@@ -22,12 +23,21 @@ void SliderTextPair::Echo(bool scroll, int value) {
 }
 
 void SliderTextPair::SetBarQuietly(int value) {
+  const int held = std::clamp(value, bar_->minimum(), bar_->maximum());
   const Flag before = st_.SettingBars;
   st_.SettingBars = kTrue;
-  bar_->setValue(value);
+  bar_->setValue(held);
   st_.SettingBars = before;
+  if (held != value && text_ && barToText_) text_->setText(barToText_(held));
 }
 
-void SliderTextPair::SetBar(int value) { bar_->setValue(value); }
+void SliderTextPair::SetBar(int value) {
+  const int held = std::clamp(value, bar_->minimum(), bar_->maximum());
+  const int old = bar_->value();
+  bar_->setValue(held);
+  // A value outside the range: the box shows what the slider holds, also
+  // when the slider did not move.
+  if (held != value && held == old && text_ && barToText_) text_->setText(barToText_(held));
+}
 
 }  // namespace kav

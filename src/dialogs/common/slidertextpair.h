@@ -22,11 +22,12 @@ class SliderTextPair : public QObject {
                  BarGuard guard, std::function<void()> onTextDone = {});
 
   // Writes the slider as a normaliser does: with SettingBars raised, so a
-  // guarded slider leaves the box's finer text alone. The value is held
-  // within the slider's range.
+  // guarded slider leaves the box's finer text alone.
   void SetBarQuietly(int value);
   // Writes the slider as loading a line does: its change writes the box.
   void SetBar(int value);
+  // Both hold a value within the slider's range; a value outside it puts the
+  // slider's value into the box, so the box never shows what is not stored.
 
   QScrollBar* bar() const { return bar_; }
   QLineEdit* text() const { return text_; }

@@ -5,6 +5,7 @@
 #include "dialogs/common/drivecaps.h"
 #include "dialogs/common/linenumber.h"
 #include "dialogs/common/moveoptions.h"
+#include "dialogs/common/movevalues.h"
 #include "dialogs/common/panelvars.h"
 #include "dialogs/common/slidertext.h"
 #include "model/units.h"
@@ -42,6 +43,10 @@ TEST(AxisList, NamesPerHubModelAndHubEntry) {
   for (const Index& i : {Index{3, 4, 3}, Index{4, 4, 0}, Index{4, 5, 4}, Index{5, 4, 0}, Index{7, 8, 7},
                          Index{8, 8, 0}, Index{-1, 8, 0}, Index{1000, 8, 0}})
     EXPECT_EQ(AxisListIndex(i.stored, i.entries), i.shown) << i.stored << " of " << i.entries;
+  // The same for any choice indexed by a stored value, e.g. a condition 0..3.
+  EXPECT_EQ(ChoiceIndex(3, 4), 3);
+  EXPECT_EQ(ChoiceIndex(4, 4), 0);
+  EXPECT_EQ(ChoiceIndex(-32768, 4), 0);
 }
 
 TEST(PanelVars, FiftyNamesIndexIsValueAndTheEnableRule) {
@@ -234,4 +239,48 @@ TEST(SliderText, GuardsAndBarTexts) {
   EXPECT_EQ(SpeedToBar(0.0625), 2);  // 2.5 bar steps: halves to even
   EXPECT_EQ(SpeedToBar(0.1875), 8);  // 7.5
   EXPECT_EQ(SpeedToBar(std::nan("")), 0);
+}
+
+TEST(MoveValues, DistanceCleanUpWithAndWithoutUnits) {
+  AxisConfig cfg;
+  InitHardware(cfg);
+  cfg.UseUnits[0] = kTrue;
+  cfg.StepsPerUnit[0] = 20000;
+  cfg.UseUnits[1] = kFalse;
+  cfg.UseUnits[2] = kTrue;
+  cfg.StepsPerUnit[2] = 0;  // broken: read as steps
+  struct Case { int axis; const char* typed; DistRange range; int32_t steps; const char* text; };
+  const Case cases[] = {
+      {0, "1.5", DistRange::Positive, 30000, "1.5"},
+      {0, "0", DistRange::Positive, 1, "0.00005"},
+      {0, "99999999", DistRange::Positive, 16000000, "800.0"},
+      {0, "-2", DistRange::Signed, -40000, "-2.0"},
+      {0, "0", DistRange::Signed, 0, "0.0"},
+      {0, "0.000025", DistRange::Positive, 1, "0.00005"},  // 0.5 step: at least one step
+      {1, "2.5", DistRange::Positive, 2, "2"},             // halves to even
+      {1, "3.5", DistRange::Positive, 4, "4"},
+      {1, "abc", DistRange::Positive, 1, "1"},
+      {1, "-99999999", DistRange::Signed, -16000000, "-16000000"},
+      {2, "12.7", DistRange::Positive, 13, "13.0"},
+  };
+  for (const Case& c : cases) {
+    const DistFix f = CleanUpDist(QString::fromLatin1(c.typed), cfg, c.axis, c.range);
+    EXPECT_EQ(f.steps, c.steps) << c.axis << " " << c.typed;
+    EXPECT_EQ(f.text, QString::fromLatin1(c.text)) << c.axis << " " << c.typed;
+  }
+  EXPECT_EQ(CleanUpDist2("5000", cfg, 1, 3000).steps, 3000);  // never beyond the distance
+  EXPECT_EQ(CleanUpDist2("5000", cfg, 1, 3000).text, "3000");
+  EXPECT_EQ(CleanUpDist2("0", cfg, 1, 3000).steps, 1);
+  EXPECT_EQ(CleanUpDist2("0.1", cfg, 0, 30000).text, "0.1");
+}
+
+TEST(MoveValues, DelayCleanUp) {
+  struct Case { const char* typed; int bar; const char* text; };
+  for (const Case& c : {Case{"0", 1, "0.01"}, Case{"", 1, "0.01"}, Case{"1000", 30000, "300.00"},
+                        Case{"2.5", 250, "2.50"}, Case{"0.015", 2, "0.02"}, Case{"abc", 1, "0.01"},
+                        Case{"-1", 1, "0.01"}, Case{"1.234", 123, "1.23"}}) {
+    const DelayFix f = CleanUpDelay(QString::fromLatin1(c.typed));
+    EXPECT_EQ(f.bar, c.bar) << c.typed;
+    EXPECT_EQ(f.text, QString::fromLatin1(c.text)) << c.typed;
+  }
 }

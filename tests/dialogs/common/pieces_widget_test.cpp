@@ -139,8 +139,12 @@ TEST_F(PiecesWidgetTest, SliderAndTextHonourTheSettingBarsGuard) {
   EXPECT_EQ(bar->value(), 50);
   EXPECT_EQ(text->text(), "1.2325");
   EXPECT_EQ(st.SettingBars, kFalse);
-  pair->SetBarQuietly(5000);  // held within the slider's range
+  pair->SetBarQuietly(5000);  // held within the slider's range, and the box says so
   EXPECT_EQ(bar->value(), 2000);
+  EXPECT_EQ(text->text(), "50.000");
+  text->setText(QStringLiteral("200.0000"));
+  pair->SetBar(8000);  // a line's speed beyond the axis: the slider did not move, the box follows it
+  EXPECT_EQ(text->text(), "50.000");
 
   st.SettingBars = kTrue;  // a drag writes the box even under the flag
   bar->setSliderDown(true);

@@ -241,15 +241,28 @@ TEST_F(RulesDialogTest, EnterFollowsTheDialogsPolicy) {
     EXPECT_EQ(Line().Duration, 400);
     EXPECT_EQ(d.extraClicks, 0);
   }
-  {  // no default button: Enter does nothing, even on a focused push button
+  {  // no default button: Enter in a box does nothing; a focused button takes it
     DelayDialog d(st, Enter::None);
     d.show();
     d.delay->setText(QStringLiteral("7"));
     Press(d.delay, Qt::Key_Return);
-    d.extra->setFocus();
-    Press(d.extra, Qt::Key_Return);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.extraClicks, 0);
+    d.extra->setFocus();
+    Press(d.extra, Qt::Key_Return);
+    EXPECT_EQ(d.extraClicks, 1);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(Line().Duration, 400);
+  }
+  {  // the same under the hidden default: the focused Cancel closes without storing
+    DelayDialog d(st, Enter::Invisible);
+    d.show();
+    d.delay->setText(QStringLiteral("9"));
+    auto* cancel = d.findChild<QPushButton*>(QStringLiteral("CancelButton"));
+    cancel->setFocus();
+    Press(cancel, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.enterRuns, 0);
     EXPECT_EQ(Line().Duration, 400);
   }
 }
