@@ -18,10 +18,10 @@ FeedLengthRules::Fields FeedLengthRules::Load(ProgLine& line, AppState& st) cons
 
 FeedLengthRules::Fields FeedLengthRules::CleanUp(const Fields& in, const AppState& st) const {
   Fields f = in;
-  const DistClean d = CleanUpDist(f.move.distText, st.Axes, f.move.axis);
+  const DistFix d = CleanUpDist(f.move.distText, st.Axes, f.move.axis);
   f.move.dist = d.steps;
   f.move.distText = d.text;
-  const DistClean d2 = CleanUpDist2(f.move.dist2Text, f.move.dist, st.Axes, f.move.axis);
+  const DistFix d2 = CleanUpDist2(f.move.dist2Text, st.Axes, f.move.axis, f.move.dist);
   f.move.dist2 = d2.steps;
   f.move.dist2Text = d2.text;
   return f;

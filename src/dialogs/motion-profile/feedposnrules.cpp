@@ -16,7 +16,7 @@ FeedPosnRules::Fields FeedPosnRules::Load(ProgLine& line, AppState& st) const {
 
 FeedPosnRules::Fields FeedPosnRules::CleanUp(const Fields& in, const AppState& st) const {
   Fields f = in;
-  const DistClean d = CleanUpDist(f.distText, st.Axes, f.axis, /*signedBounds=*/true);
+  const DistFix d = CleanUpDist(f.distText, st.Axes, f.axis, DistRange::Signed);
   f.dist = d.steps;
   f.distText = d.text;
   return f;

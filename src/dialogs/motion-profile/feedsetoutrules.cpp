@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/common/axislist.h"
 #include "model/models.h"
 #include "model/numconv.h"
 
@@ -72,7 +73,7 @@ FeedSetOutRules::Fields FeedSetOutRules::Load(ProgLine& line, AppState& st) cons
   f.atDist = IsSet(line.Speed2FromMMI);
   line.IOnum = static_cast<int16_t>(OutputNumberOnLoad(line.IOnum, st, f.move.axis));
   f.ioNum = line.IOnum;
-  f.condition = line.IOcond >= 0 && line.IOcond <= 3 ? static_cast<int>(line.IOcond) : static_cast<int>(kOutHigh);
+  f.condition = ChoiceIndex(line.IOcond, 4);  // a condition outside 0..3: the first
   if (line.Duration < 1) line.Duration = 1;
   f.pwText = IntText(static_cast<int64_t>(line.Duration) * 2);
   return f;
@@ -80,10 +81,10 @@ FeedSetOutRules::Fields FeedSetOutRules::Load(ProgLine& line, AppState& st) cons
 
 FeedSetOutRules::Fields FeedSetOutRules::CleanUp(const Fields& in, const AppState& st) const {
   Fields f = in;
-  const DistClean d = CleanUpDist(f.move.distText, st.Axes, f.move.axis);
+  const DistFix d = CleanUpDist(f.move.distText, st.Axes, f.move.axis);
   f.move.dist = d.steps;
   f.move.distText = d.text;
-  const DistClean d2 = CleanUpDist2(f.move.dist2Text, f.move.dist, st.Axes, f.move.axis);
+  const DistFix d2 = CleanUpDist2(f.move.dist2Text, st.Axes, f.move.axis, f.move.dist);
   f.move.dist2 = d2.steps;
   f.move.dist2Text = d2.text;
   return f;

@@ -158,31 +158,32 @@ double MoveControls::Speed() const { return BarSpeed(SpeedBar->value()); }
 int MoveControls::Axis() const { return Drive->currentIndex() < 0 ? 0 : Drive->currentIndex(); }
 
 void MoveControls::CleanUpDist() {
-  const DistClean r = kav::CleanUpDist(disttext->text(), st_.Axes, Axis(), opt_.position);
+  const DistFix r =
+      kav::CleanUpDist(disttext->text(), st_.Axes, Axis(), opt_.position ? DistRange::Signed : DistRange::Positive);
   Dist = r.steps;
   disttext->setText(r.text);
 }
 
 void MoveControls::CleanUpDist2() {
   if (!Dist2Text) return;
-  const DistClean r = kav::CleanUpDist2(Dist2Text->text(), Dist, st_.Axes, Axis());
+  const DistFix r = kav::CleanUpDist2(Dist2Text->text(), st_.Axes, Axis(), Dist);
   Dist2 = r.steps;
   Dist2Text->setText(r.text);
 }
 
 void MoveControls::FixSpeed() {
   const SpeedFix fix = kav::FixSpeed(SpeedText->text(), st_.Axes, Axis());
-  ApplySpeedFix(st_, fix, SpeedText, SpeedBar);
+  SpeedText->setText(fix.text);
   // A value the bar cannot hold: the box shows what the bar holds and OK stores.
-  if (SpeedBar->value() != fix.bar) SpeedText->setText(FormatSpeed(Speed(), st_.Axes, Axis()));
+  speedPair_->SetBarQuietly(fix.bar);
 }
 
 void MoveControls::FixAccelDecel() {
   const AccelDecelFix fix = kav::FixAccelDecel(AccelText->text(), DecelText->text(), st_.Axes, Axis());
-  ApplyAccelFix(st_, fix.accel, AccelText, AccelBar);
-  ApplyAccelFix(st_, fix.decel, DecelText, decelbar);
-  if (AccelBar->value() != fix.accel.bar) AccelText->setText(FormatAccel(AccelBar->value(), st_.Axes, Axis()));
-  if (decelbar->value() != fix.decel.bar) DecelText->setText(FormatAccel(decelbar->value(), st_.Axes, Axis()));
+  AccelText->setText(fix.accel.text);
+  DecelText->setText(fix.decel.text);
+  accelPair_->SetBarQuietly(fix.accel.bar);
+  decelPair_->SetBarQuietly(fix.decel.bar);
 }
 
 void MoveControls::SetUnitLabels(int axis) {

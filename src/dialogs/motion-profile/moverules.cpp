@@ -11,53 +11,15 @@
 
 namespace kav {
 
-namespace {
-
-// Steps per user unit of an axis that shows user units; 0 when it shows steps.
-double UnitSteps(const AxisConfig& cfg, int axis) {
-  if (axis < 0 || axis > 7 || !IsSet(cfg.UseUnits[axis])) return 0;
-  return cfg.StepsPerUnit[axis] > 0 ? cfg.StepsPerUnit[axis] : 1;
-}
-
-int32_t ReadSteps(const QString& typed, const AxisConfig& cfg, int axis, double lo, double hi) {
-  double v = LeadingNumber(typed);
-  const double spu = UnitSteps(cfg, axis);
-  if (spu > 0) {
-    v = std::clamp(v, lo / spu, hi / spu);
-    return static_cast<int32_t>(std::clamp<int64_t>(RoundHalfEven(spu * v), static_cast<int64_t>(lo),
-                                                    static_cast<int64_t>(hi)));
-  }
-  return static_cast<int32_t>(RoundHalfEven(std::clamp(v, lo, hi)));
-}
-
-}  // namespace
-
 QString DistText(int32_t steps, const AxisConfig& cfg, int axis) { return FormatDist(steps, cfg, axis); }
-
-DistClean CleanUpDist(const QString& typed, const AxisConfig& cfg, int axis, bool signedBounds) {
-  DistClean r;
-  r.steps = ReadSteps(typed, cfg, axis, signedBounds ? -kMaxDist : kMinDist, kMaxDist);
-  r.text = DistText(r.steps, cfg, axis);
-  return r;
-}
-
-DistClean CleanUpDist2(const QString& typed, int32_t dist, const AxisConfig& cfg, int axis) {
-  DistClean r;
-  r.steps = ReadSteps(typed, cfg, axis, kMinDist, kMaxDist);
-  r.steps = std::min(r.steps, std::max(dist, kMinDist));
-  r.text = DistText(r.steps, cfg, axis);
-  return r;
-}
 
 Speed2Clean CleanUpSpeed2(const QString& typed, double speed1, const AxisConfig& cfg, int axis) {
   double s = LeadingNumber(typed);
   if (axis >= 0 && axis <= 7 && IsSet(cfg.UseUnits[axis])) s = UnitsToRevs(s, cfg, axis);
   if (s > speed1) s = speed1;
   // The limits and the quantisation are those of the first speed.
-  const QString asTyped = QString::number(RevsToUserUnits(s, cfg, axis), 'g', 17);
-  const SpeedFix fix = FixSpeed(asTyped, cfg, axis);
   Speed2Clean r;
-  r.revs = static_cast<float>(fix.revs);
+  r.revs = static_cast<float>(QuantiseSpeed(s, cfg, axis));
   r.text = FormatSpeed(r.revs, cfg, axis);
   return r;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "dialogs/common/moveoptions.h"
+#include "dialogs/common/movevalues.h"
 #include "dialogs/common/slidertext.h"
 #include "model/appstate.h"
 #include "model/normalisers.h"
@@ -13,19 +14,10 @@
 
 namespace kav {
 
-// A distance box cleaned up: the steps kept and the text shown.
-struct DistClean {
-  int32_t steps = 0;
-  QString text;
-};
 // The text of a distance in steps: user units in "#########0.0####", or the
-// whole steps (with a sign where there is one).
+// whole steps (with a sign where there is one). The distance boxes' clean-ups
+// are CleanUpDist and CleanUpDist2 (dialogs/common/movevalues.h).
 QString DistText(int32_t steps, const AxisConfig& cfg, int axis);
-// The distance box: 1..16,000,000 steps, or -16,000,000..16,000,000 for a
-// target position (signedBounds). Bounds apply in the axis's units.
-DistClean CleanUpDist(const QString& typed, const AxisConfig& cfg, int axis, bool signedBounds = false);
-// The second distance: 1..16,000,000 steps, then at most `dist`.
-DistClean CleanUpDist2(const QString& typed, int32_t dist, const AxisConfig& cfg, int axis);
 
 // The second speed: capped at the first speed (rev/s), kept within the
 // axis's limits and quantised like the first speed.

@@ -54,14 +54,14 @@ TEST(FeedRules, DistanceCleanUps) {
       {"1e9", 1, false, 16000000, "16000.0"},
   };
   for (const Case& c : cases) {
-    const DistClean r = CleanUpDist(c.typed, st.Axes, c.axis, c.position);
+    const DistFix r = CleanUpDist(c.typed, st.Axes, c.axis, c.position ? DistRange::Signed : DistRange::Positive);
     EXPECT_EQ(r.steps, c.steps) << c.typed;
     EXPECT_EQ(r.text, c.text) << c.typed;
   }
-  EXPECT_EQ(CleanUpDist2("5000", 1200, st.Axes, 0).steps, 1200);
-  EXPECT_EQ(CleanUpDist2("5000", 1200, st.Axes, 0).text, "1200");
-  EXPECT_EQ(CleanUpDist2("0", 1200, st.Axes, 0).steps, 1);
-  EXPECT_EQ(CleanUpDist2("1.5", 3000, st.Axes, 1).text, "1.5");
+  EXPECT_EQ(CleanUpDist2("5000", st.Axes, 0, 1200).steps, 1200);
+  EXPECT_EQ(CleanUpDist2("5000", st.Axes, 0, 1200).text, "1200");
+  EXPECT_EQ(CleanUpDist2("0", st.Axes, 0, 1200).steps, 1);
+  EXPECT_EQ(CleanUpDist2("1.5", st.Axes, 1, 3000).text, "1.5");
 }
 
 TEST(FeedRules, SecondSpeedCleanUp) {
