@@ -17,13 +17,12 @@
 
 namespace {
 
-QApplication& App() {
+void App() {
   static int argc = 1;
   static char name[] = "motionprofile_bench";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
+  if (!QApplication::instance()) new QApplication(argc, argv);
 }
 
 kav::MoveInput DoubleTrapezoid(int32_t dist) {

@@ -8,9 +8,11 @@
 
 namespace kav {
 
-bool CORVA_Ixo(const AppState& st, int axis) { return EntryCaps(st, axis).corvaIxo; }
+bool FeedSetOutRules::CORVA_Ixo(const AppState& st, int axis) { return EntryCaps(st, axis).corvaIxo; }
 
-bool HasExtendedOutputs(const AppState& st, int axis) { return EntryCaps(st, axis).extIO; }
+bool HasExtendedOutputs(const AppState& st, int axis) {
+  return FeedSetOutRules::CORVA_Ixo(st, axis) || EntryCaps(st, axis).corvaWX || EntryCaps(st, axis).corvaJX;
+}
 
 OutputButtons OutputButtonsFor(const AppState& st, int axis) {
   OutputButtons b;

@@ -21,8 +21,6 @@ struct FeedSetOutFields {
   QString pwText;                // pw: the pulse width in ms
 };
 
-// The drive of the axis is an Ixo edition.
-bool CORVA_Ixo(const AppState& st, int axis);
 // Ixo, WX or JX edition: seven outputs in two rows.
 bool HasExtendedOutputs(const AppState& st, int axis);
 
@@ -57,6 +55,8 @@ class FeedSetOutRules : public DialogRules<FeedSetOutFields> {
   void Store(const Fields& f, ProgLine& line, AppState& st) const override;
 
   static OutputInput AnalysisInput(const Fields& f);
+  // The drive of the axis is an Ixo edition (11, 13, 17, 30).
+  static bool CORVA_Ixo(const AppState& st, int axis);
 };
 
 }  // namespace kav

@@ -27,12 +27,13 @@ using namespace kav;
 
 namespace {
 
-QApplication& App() {
+// One application for the whole run, never destroyed: Qt's own globals go
+// first at exit.
+void App() {
   static int argc = 1;
   static char name[] = "motionprofile_dialogs_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  if (!QApplication::instance()) new QApplication(argc, argv);
 }
 
 struct IconView : ListingView {
