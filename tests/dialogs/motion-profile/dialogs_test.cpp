@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -248,6 +249,43 @@ TEST(FeedLengthDialog, AnalysisOnLeavingParametersAndTheNoteForPanelVariables) {
   dlg.show();
   EXPECT_EQ(Find<QLineEdit>(dlg, "DistBox(2)")->text(), "150");
   EXPECT_EQ(Find<QLabel>(dlg, "StatLabel(2)")->text(), "Total");
+}
+
+TEST(FeedLengthDialog, TabChangesRowsAndTickLabels) {
+  Fixture f;
+  f.line() = MoveLine(kFeedLengthSpeedChange);  // both speeds reached: six rows
+  FeedLength dlg(f.st);
+  dlg.show();
+  auto* tabs = Find<QTabWidget>(dlg, "SSTab1");
+  tabs->setCurrentIndex(0);
+  tabs->setCurrentIndex(1);
+  EXPECT_TRUE(Shown(Find<QLabel>(dlg, "StatLabel(5)")));
+  EXPECT_EQ(Find<QLabel>(dlg, "StatLabel(3)")->text(), "at Speed2");
+
+  // Back to one speed: exactly four rows, captioned anew.
+  tabs->setCurrentIndex(0);
+  Find<QCheckBox>(dlg, "ChkChangeSpeed")->setChecked(false);
+  tabs->setCurrentIndex(2);
+  QStringList captions;
+  for (int k = 0; k < 6; ++k)
+    if (Shown(Find<QLabel>(dlg, QStringLiteral("StatLabel(%1)").arg(k))))
+      captions << Find<QLabel>(dlg, QStringLiteral("StatLabel(%1)").arg(k))->text();
+  EXPECT_EQ(captions.join(','), "Accel,at Speed,Decel,Total");
+  // 0.5 s: five divisions, the seventh label hidden.
+  EXPECT_TRUE(Shown(Find<QLabel>(dlg, "Xlabel(5)")));
+  EXPECT_FALSE(Shown(Find<QLabel>(dlg, "Xlabel(6)")));
+  EXPECT_EQ(Find<QLabel>(dlg, "Xlabel(5)")->text(), "0.5");
+
+  // From Graph to Analysis nothing is recomputed.
+  Find<QLineEdit>(dlg, "disttext")->setText("1400");
+  dlg.Controls().CleanUpDist();
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(Find<QLineEdit>(dlg, "DistBox(3)")->text(), "1200");
+  // Leaving Parameters does: 0.55 s takes six divisions and shows label 6 again.
+  tabs->setCurrentIndex(0);
+  tabs->setCurrentIndex(2);
+  EXPECT_EQ(Find<QLineEdit>(dlg, "DistBox(3)")->text(), "1400");
+  EXPECT_TRUE(Shown(Find<QLabel>(dlg, "Xlabel(6)")));
 }
 
 TEST(FeedPosnDialog, SignedPositionEnterEscOkAndAxisChange) {
