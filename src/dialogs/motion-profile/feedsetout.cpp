@@ -294,9 +294,8 @@ void FeedSetOut::TabChanged(int index) {
   if (!RedoAnalysis) return;
   RedoAnalysis = false;
   if (move_->getmmidst->isChecked() || move_->GetMMISpd->isChecked()) {
-    if (State().messages)
-      State().messages->Show(Message{QString::fromLatin1(kPanelVariableText), QStringLiteral("Unknown value"),
-                                     MsgButtons::Ok, MsgIcon::None});
+    State().Messages().Show(Message{QString::fromLatin1(kPanelVariableText), QStringLiteral("Unknown value"),
+                                    MsgButtons::Ok, MsgIcon::None});
     return;
   }
   UpdateAnalysis();
