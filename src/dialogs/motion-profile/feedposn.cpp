@@ -1,0 +1,68 @@
+#include "dialogs/motion-profile/feedposn.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "dialogs/motion-profile/movecontrols.h"
+
+namespace kav {
+
+FeedPosn::FeedPosn(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("FeedPosn"), parent) {
+  SetOkSteps({OkStep::WriteType, OkStep::ShowIcon, OkStep::CleanUp, OkStep::Store, OkStep::SetChanged, OkStep::Hide});
+  MoveControls::Options o;
+  o.formName = QStringLiteral("FeedPosn");
+  o.position = true;
+  o.rateUnitSuffix = QStringLiteral("/s/s");
+  move_ = new MoveControls(st, this, o);
+
+  auto* top = new QVBoxLayout(this);
+  auto* heading = new QLabel(QStringLiteral("Move the Motor to an Absolute Position"), this);
+  heading->setObjectName(QStringLiteral("Heading"));
+  QFont hf = heading->font();
+  hf.setBold(true);
+  heading->setFont(hf);
+  top->addWidget(heading);
+  auto* g = new QGridLayout;
+  g->addWidget(move_->FrameSpeed, 0, 0);
+  g->addWidget(move_->FrameAccel, 0, 1);
+  g->addWidget(move_->FrameDistance, 1, 0);
+  g->addWidget(move_->FrameDrive, 1, 1);
+  g->addWidget(move_->FrameExecution, 2, 0, 1, 2);
+  top->addLayout(g);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  AddStandardButtons(buttons);
+  top->addLayout(buttons);
+  UseInvisibleDefault([this] { move_->EnterPressed(); });
+  move_->setUnits = [this](int axis) { SetUnits(axis); };
+}
+
+void FeedPosn::SetUnits(int axis) {
+  move_->SetUnitLabels(axis);
+  move_->CleanUpDist();
+  move_->FixSpeed();
+  move_->FixAccelDecel();
+}
+
+void FeedPosn::ToControls(const Fields& f) {
+  move_->FillAxes(f.axis);
+  move_->SetUnitLabels(f.axis);
+  move_->SetBarLimits();
+  move_->SetDistances(f);
+  move_->SetExec(f.exec);
+  // The bars first, then their boxes: the box shows the stored speed.
+  move_->SetBars(f.bars);
+  move_->SetBoxes(f.bars);
+  move_->SelectDistText();
+  move_->SetPanelChoices(f);
+  move_->SetBarLimits();
+}
+
+FeedPosn::Fields FeedPosn::FromControls() const { return move_->Read(); }
+
+void FeedPosn::CleanUpValues() { move_->CleanUpDist(); }
+
+}  // namespace kav

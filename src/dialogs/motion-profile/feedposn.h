@@ -1,0 +1,26 @@
+#pragma once
+#include "dialogs/common/instdialog.h"
+#include "dialogs/motion-profile/feedposnrules.h"
+
+namespace kav {
+
+class MoveControls;
+
+// Feed to Position: a move to a signed target position.
+class FeedPosn : public RulesDialog<FeedPosnRules> {
+ public:
+  explicit FeedPosn(AppState& st, QWidget* parent = nullptr);
+
+  void SetUnits(int axis);
+  MoveControls& Controls() { return *move_; }
+
+ protected:
+  void ToControls(const Fields& f) override;
+  Fields FromControls() const override;
+  void CleanUpValues() override;
+
+ private:
+  MoveControls* move_ = nullptr;
+};
+
+}  // namespace kav

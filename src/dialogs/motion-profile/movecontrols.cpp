@@ -1,0 +1,324 @@
+#include "dialogs/motion-profile/movecontrols.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStringList>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "dialogs/common/axislist.h"
+#include "dialogs/common/dialogsupport.h"
+#include "dialogs/common/panelvars.h"
+#include "dialogs/common/textbox.h"
+#include "model/models.h"
+#include "model/units.h"
+
+namespace kav {
+
+namespace {
+template <class W>
+W* Named(W* w, const QString& name) {
+  w->setObjectName(name);
+  return w;
+}
+QScrollBar* Bar(const QString& name, int pageStep, QWidget* parent) {
+  auto* b = Named(new QScrollBar(Qt::Horizontal, parent), name);
+  b->setSingleStep(1);
+  b->setPageStep(pageStep);
+  b->setMinimumWidth(140);
+  return b;
+}
+QLineEdit* Box(const QString& name, QWidget* parent) {
+  auto* b = Named(new QLineEdit(parent), name);
+  b->setFixedWidth(80);
+  return b;
+}
+}  // namespace
+
+MoveControls::MoveControls(AppState& st, QWidget* dialog, Options options)
+    : QObject(dialog), st_(st), opt_(std::move(options)) {
+  // Axis.
+  FrameDrive = Named(new QGroupBox(QStringLiteral("Drive"), dialog), QStringLiteral("FrameDrive"));
+  Drive = Named(new QComboBox(FrameDrive), QStringLiteral("Drive"));
+  (new QVBoxLayout(FrameDrive))->addWidget(Drive);
+
+  // Distance or position.
+  FrameDistance = Named(new QGroupBox(opt_.position ? QStringLiteral("Position") : QStringLiteral("Distance"), dialog),
+                        QStringLiteral("FrameDistance"));
+  disttext = Box(QStringLiteral("disttext"), FrameDistance);
+  distunit = Named(new QLabel(FrameDistance), QStringLiteral("distunit"));
+  getmmidst = Named(new QCheckBox(opt_.position ? QStringLiteral("Get position from MMI")
+                                                : QStringLiteral("Get distance from MMI"),
+                                  FrameDistance),
+                    QStringLiteral("getmmidst"));
+  dstname = Named(new QComboBox(FrameDistance), QStringLiteral("dstname"));
+  {
+    auto* g = new QGridLayout(FrameDistance);
+    g->addWidget(disttext, 0, 0);
+    g->addWidget(distunit, 0, 1);
+    g->addWidget(getmmidst, 1, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Name"), FrameDistance), 2, 0);
+    g->addWidget(dstname, 2, 1);
+  }
+
+  // Second distance: the dialog places these.
+  if (!opt_.position) {
+    Dist2Text = Box(QStringLiteral("Dist2Text"), dialog);
+    dist2unit = Named(new QLabel(dialog), opt_.dist2UnitName);
+    mmidst2 = Named(new QCheckBox(opt_.dist2CheckText, dialog), opt_.dist2CheckName);
+    dst2name = Named(new QComboBox(dialog), QStringLiteral("dst2name"));
+  }
+
+  // Speed.
+  FrameSpeed = Named(new QGroupBox(QStringLiteral("Speed"), dialog), QStringLiteral("FrameSpeed"));
+  SpeedBar = Bar(QStringLiteral("SpeedBar"), 40, FrameSpeed);
+  SpeedBar->setRange(1, 2000);
+  SpeedText = Box(QStringLiteral("SpeedText"), FrameSpeed);
+  SpeedUnit = Named(new QLabel(FrameSpeed), QStringLiteral("SpeedUnit"));
+  GetMMISpd = Named(new QCheckBox(QStringLiteral("Get speed from MMI"), FrameSpeed), QStringLiteral("GetMMISpd"));
+  spdname = Named(new QComboBox(FrameSpeed), QStringLiteral("spdname"));
+  {
+    auto* g = new QGridLayout(FrameSpeed);
+    g->addWidget(SpeedBar, 0, 0, 1, 2);
+    g->addWidget(SpeedText, 1, 0);
+    g->addWidget(SpeedUnit, 1, 1);
+    g->addWidget(GetMMISpd, 2, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Name"), FrameSpeed), 3, 0);
+    g->addWidget(spdname, 3, 1);
+  }
+
+  // Rates.
+  FrameAccel = Named(new QGroupBox(QStringLiteral("Accel/Decel"), dialog), QStringLiteral("FrameAccel"));
+  AccelBar = Bar(QStringLiteral("AccelBar"), 25, FrameAccel);
+  decelbar = Bar(QStringLiteral("decelbar"), 25, FrameAccel);
+  AccelBar->setRange(1, kMaxAccel);
+  decelbar->setRange(1, kMaxAccel);
+  AccelText = Box(QStringLiteral("AccelText"), FrameAccel);
+  DecelText = Box(QStringLiteral("DecelText"), FrameAccel);
+  AccelUnit = Named(new QLabel(FrameAccel), QStringLiteral("AccelUnit"));
+  DecelUnit = Named(new QLabel(FrameAccel), QStringLiteral("DecelUnit"));
+  {
+    auto* g = new QGridLayout(FrameAccel);
+    g->addWidget(new QLabel(QStringLiteral("Accel"), FrameAccel), 0, 0);
+    g->addWidget(AccelBar, 0, 1);
+    g->addWidget(AccelText, 0, 2);
+    g->addWidget(AccelUnit, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Decel"), FrameAccel), 1, 0);
+    g->addWidget(decelbar, 1, 1);
+    g->addWidget(DecelText, 1, 2);
+    g->addWidget(DecelUnit, 1, 3);
+  }
+
+  // Direction.
+  if (!opt_.position) {
+    direction_ = DirectionButtons::Make(dialog);
+    FrameDirection = Named(direction_.frame, QStringLiteral("FrameDirection"));
+    cw = direction_.cw;
+    ccw = direction_.ccw;
+    cw->setChecked(true);
+  }
+
+  // Execution.
+  wait_ = WaitOptionButtons::Make(dialog);
+  FrameExecution = Named(wait_.frame, QStringLiteral("FrameExecution"));
+  OptWaitAll = wait_.waitAll;
+  OptWait = wait_.wait;
+  OptProceed = wait_.proceed;
+  OptWaitAll->setChecked(true);
+
+  // Handlers.
+  speedPair_ = new SliderTextPair(
+      st_, SpeedBar, SpeedText, [this](int bar) { return SpeedBarText(bar, st_.Axes, Axis()); }, BarGuard::ChangeOnly,
+      [this] { FixSpeed(); });
+  auto accelText = [this](int bar) { return AccelBarText(bar, st_.Axes, Axis()); };
+  accelPair_ = new SliderTextPair(st_, AccelBar, AccelText, accelText, BarGuard::ChangeAndScroll,
+                                  [this] { FixAccelDecel(); });
+  decelPair_ = new SliderTextPair(st_, decelbar, DecelText, accelText, BarGuard::ChangeAndScroll,
+                                  [this] { FixAccelDecel(); });
+  WatchTextBox(disttext, [this] { CleanUpDist(); });
+  if (Dist2Text) WatchTextBox(Dist2Text, [this] { CleanUpDist2(); });
+  distChoice_ = new PanelVarChoice(getmmidst, dstname, {disttext});
+  speedChoice_ = new PanelVarChoice(GetMMISpd, spdname, {SpeedText, SpeedBar});
+  if (mmidst2) dist2Choice_ = new PanelVarChoice(mmidst2, dst2name, {Dist2Text});
+  // Code that ticks a box runs its handling as a click does.
+  connect(getmmidst, &QCheckBox::toggled, this, [this](bool on) { on ? unblankmmidst() : blankmmidst(); });
+  connect(GetMMISpd, &QCheckBox::toggled, this, [this](bool on) { on ? unblankmmispd() : blankmmispd(); });
+  if (mmidst2)
+    connect(mmidst2, &QCheckBox::toggled, this, [this](bool on) { on ? unblankMMIdst2() : blankMMIdst2(); });
+  axisList_ = new AxisListBox(Drive, [this](int index) { AxisChanged(index); });
+}
+
+double MoveControls::Speed() const { return BarSpeed(SpeedBar->value()); }
+
+int MoveControls::Axis() const { return Drive->currentIndex() < 0 ? 0 : Drive->currentIndex(); }
+
+void MoveControls::CleanUpDist() {
+  const DistFix r =
+      kav::CleanUpDist(disttext->text(), st_.Axes, Axis(), opt_.position ? DistRange::Signed : DistRange::Positive);
+  Dist = r.steps;
+  disttext->setText(r.text);
+}
+
+void MoveControls::CleanUpDist2() {
+  if (!Dist2Text) return;
+  const DistFix r = kav::CleanUpDist2(Dist2Text->text(), st_.Axes, Axis(), Dist);
+  Dist2 = r.steps;
+  Dist2Text->setText(r.text);
+}
+
+void MoveControls::FixSpeed() {
+  const SpeedFix fix = kav::FixSpeed(SpeedText->text(), st_.Axes, Axis());
+  SpeedText->setText(fix.text);
+  // A value the bar cannot hold: the box shows what the bar holds and OK stores.
+  speedPair_->SetBarQuietly(fix.bar);
+}
+
+void MoveControls::FixAccelDecel() {
+  const AccelDecelFix fix = kav::FixAccelDecel(AccelText->text(), DecelText->text(), st_.Axes, Axis());
+  AccelText->setText(fix.accel.text);
+  DecelText->setText(fix.decel.text);
+  accelPair_->SetBarQuietly(fix.accel.bar);
+  decelPair_->SetBarQuietly(fix.decel.bar);
+}
+
+void MoveControls::SetUnitLabels(int axis) {
+  const QString u = axis >= 0 && axis <= 7 ? st_.Axes.UnitName[axis] : QString();
+  distunit->setText(u);
+  if (dist2unit) dist2unit->setText(u);
+  SpeedUnit->setText(u + QStringLiteral("/sec"));
+  AccelUnit->setText(u + opt_.rateUnitSuffix);
+  DecelUnit->setText(u + opt_.rateUnitSuffix);
+  if (unitsChanged) unitsChanged(u);
+}
+
+void MoveControls::SetBarLimits() {
+  ApplyBarLimits(kav::SetBarLimits(opt_.formName, st_.Axes, Axis()), SpeedBar, AccelBar, decelbar, nullptr);
+}
+
+namespace {
+void Enable(bool fromPanel, QWidget* list, std::initializer_list<QWidget*> entries) {
+  const PanelVarEnable e = PanelVarEnabled(fromPanel);
+  if (list) list->setEnabled(e.list);
+  for (QWidget* w : entries)
+    if (w) w->setEnabled(e.entry);
+}
+}  // namespace
+
+void MoveControls::blankmmidst() { Enable(false, dstname, {disttext}); }
+void MoveControls::unblankmmidst() { Enable(true, dstname, {disttext}); }
+void MoveControls::blankmmispd() { Enable(false, spdname, {SpeedText, SpeedBar}); }
+void MoveControls::unblankmmispd() { Enable(true, spdname, {SpeedText, SpeedBar}); }
+void MoveControls::blankMMIdst2() { Enable(false, dst2name, {Dist2Text}); }
+void MoveControls::unblankMMIdst2() { Enable(true, dst2name, {Dist2Text}); }
+
+void MoveControls::EnterPressed() {
+  FixSpeed();
+  CleanUpDist();
+  SelectAllText(disttext);
+}
+
+void MoveControls::AxisChanged(int index) {
+  if (index < 0) return;
+  // The ranges follow the new axis before the clean-ups write the bars, so a
+  // value the new axis allows is not clipped by the old ranges.
+  SetBarLimits();
+  if (setUnits) setUnits(index);
+  SetBarLimits();
+  if (afterAxisChange) afterAxisChange();
+}
+
+void MoveControls::FillAxes(int axis) { axisList_->Fill(AxisListNames(st_), axis); }
+
+void MoveControls::FillVarLists() {
+  const QStringList names = PanelVarNames(st_);
+  for (PanelVarChoice* c : {distChoice_, speedChoice_, dist2Choice_})
+    if (c) c->Fill(names);
+}
+
+void MoveControls::SetExec(WaitOption opt) { wait_.Set(opt); }
+
+WaitOption MoveControls::Exec() const { return wait_.Get(); }
+
+void MoveControls::SetDistances(const MoveFields& f) {
+  Dist = f.dist;
+  disttext->setText(f.distText);
+  if (Dist2Text) {
+    Dist2 = f.dist2;
+    Dist2Text->setText(f.dist2Text);
+  }
+}
+
+void MoveControls::SetBars(const MoveBars& b) {
+  decelPair_->SetBar(b.decelBar);
+  accelPair_->SetBar(b.accelBar);
+  speedPair_->SetBar(b.speedBar);
+}
+
+void MoveControls::SetBoxes(const MoveBars& b) {
+  SpeedText->setText(b.speedText);
+  AccelText->setText(b.accelText);
+  DecelText->setText(b.decelText);
+}
+
+void MoveControls::SetDirection(int direction) {
+  if (cw) direction_.Set(static_cast<int16_t>(direction));
+}
+
+void MoveControls::SetPanelChoices(const MoveFields& f) {
+  GetMMISpd->setChecked(f.speedFromMMI);
+  f.speedFromMMI ? unblankmmispd() : blankmmispd();
+  getmmidst->setChecked(f.distFromMMI);
+  if (f.distFromMMI) {
+    unblankmmidst();
+  } else {
+    blankmmidst();
+    disttext->setFocus();
+  }
+  FillVarLists();
+  dstname->setCurrentIndex(PanelVarIndex(f.distVar));
+  spdname->setCurrentIndex(PanelVarIndex(f.speedVar));
+  if (dst2name) dst2name->setCurrentIndex(PanelVarIndex(f.dist2Var));
+}
+
+void MoveControls::SetDist2Choice(bool fromMMI) {
+  if (!mmidst2) return;
+  mmidst2->setChecked(fromMMI);
+  fromMMI ? unblankMMIdst2() : blankMMIdst2();
+}
+
+void MoveControls::SelectDistText() { SelectAllText(disttext); }
+
+MoveFields MoveControls::Read() const {
+  MoveFields f;
+  f.axis = Axis();
+  f.exec = Exec();
+  f.dist = Dist;
+  f.distText = disttext->text();
+  if (Dist2Text) {
+    f.dist2 = Dist2;
+    f.dist2Text = Dist2Text->text();
+  }
+  f.bars.speedText = SpeedText->text();
+  f.bars.speedBar = SpeedBar->value();
+  f.bars.accelText = AccelText->text();
+  f.bars.decelText = DecelText->text();
+  f.bars.accelBar = AccelBar->value();
+  f.bars.decelBar = decelbar->value();
+  f.direction = cw ? direction_.Get() : 0;
+  f.distFromMMI = distChoice_->FromPanel();
+  f.distVar = distChoice_->Index();
+  f.speedFromMMI = speedChoice_->FromPanel();
+  f.speedVar = speedChoice_->Index();
+  if (dist2Choice_) {
+    f.dist2FromMMI = dist2Choice_->FromPanel();
+    f.dist2Var = dist2Choice_->Index();
+  }
+  return f;
+}
+
+}  // namespace kav

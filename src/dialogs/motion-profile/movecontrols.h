@@ -1,0 +1,142 @@
+#pragma once
+// The move controls the three feed dialogs share: axis, distance (or
+// position), second distance, speed and rate bars with their boxes,
+// direction, execution options and the panel-variable choices, with their
+// handlers. The dialog lays the frames out and says in which order its
+// activation writes them.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "dialogs/common/axislistbox.h"
+#include "dialogs/common/optionbuttons.h"
+#include "dialogs/common/panelvarchoice.h"
+#include "dialogs/common/slidertextpair.h"
+#include "dialogs/motion-profile/moverules.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QScrollBar;
+class QWidget;
+
+namespace kav {
+
+class MoveControls : public QObject {
+ public:
+  struct Options {
+    QString formName;                          // FeedLength, FeedPosn, FeedSetOut
+    bool position = false;                     // a signed target position; no direction, no second distance
+    QString dist2CheckName, dist2CheckText;    // getmmidst2 / GetMMIdist2
+    QString dist2UnitName;                     // Dist2Unit / SOdistunit
+    QString rateUnitSuffix = "/sec/sec";       // FeedPosn: "/s/s"
+  };
+  MoveControls(AppState& st, QWidget* dialog, Options options);
+
+  // --- controls (object names as their member names) ---------------------
+  QComboBox* Drive = nullptr;
+  QLineEdit* disttext = nullptr;
+  QLabel* distunit = nullptr;
+  QLineEdit* Dist2Text = nullptr;  // not in FeedPosn
+  QLabel* dist2unit = nullptr;
+  QScrollBar* SpeedBar = nullptr;
+  QLineEdit* SpeedText = nullptr;
+  QLabel* SpeedUnit = nullptr;
+  QScrollBar* AccelBar = nullptr;
+  QScrollBar* decelbar = nullptr;
+  QLineEdit* AccelText = nullptr;
+  QLineEdit* DecelText = nullptr;
+  QLabel* AccelUnit = nullptr;
+  QLabel* DecelUnit = nullptr;
+  QCheckBox* getmmidst = nullptr;
+  QComboBox* dstname = nullptr;
+  QCheckBox* GetMMISpd = nullptr;
+  QComboBox* spdname = nullptr;
+  QCheckBox* mmidst2 = nullptr;  // getmmidst2 / GetMMIdist2
+  QComboBox* dst2name = nullptr;
+  QRadioButton* cw = nullptr;
+  QRadioButton* ccw = nullptr;
+  QRadioButton* OptWaitAll = nullptr;
+  QRadioButton* OptWait = nullptr;
+  QRadioButton* OptProceed = nullptr;
+
+  // Frames for the dialog's layout.
+  QGroupBox* FrameSpeed = nullptr;
+  QGroupBox* FrameAccel = nullptr;
+  QGroupBox* FrameDistance = nullptr;
+  QGroupBox* FrameDrive = nullptr;
+  QGroupBox* FrameExecution = nullptr;
+  QGroupBox* FrameDirection = nullptr;  // not in FeedPosn
+
+  // --- form variables -----------------------------------------------------
+  int32_t Dist = 0;   // the distance as last cleaned up
+  int32_t Dist2 = 0;  // the second distance as last cleaned up
+
+  // --- procedures -----------------------------------------------------------
+  double Speed() const;  // rev/s, the speed bar / 40
+  int Axis() const;      // the Drive index
+  void CleanUpDist();
+  void CleanUpDist2();
+  void FixSpeed();       // the speed box: limits, quantisation, bar
+  void FixAccelDecel();  // the rate boxes and bars
+  void SetUnitLabels(int axis);
+  void SetBarLimits();
+  void blankmmidst();
+  void unblankmmidst();
+  void blankmmispd();
+  void unblankmmispd();
+  void blankMMIdst2();
+  void unblankMMIdst2();
+  // Enter: the speed and the distance cleaned up, the distance selected.
+  void EnterPressed();
+
+  // --- loading a line, piece by piece in the dialog's order ---------------
+  // The axis list emptied, refilled and set, without the axis change.
+  void FillAxes(int axis);
+  // The panel-variable lists, once.
+  void FillVarLists();
+  void SetExec(WaitOption opt);
+  WaitOption Exec() const;
+  void SetDistances(const MoveFields& f);
+  // The rate and speed bars; a bar whose value changes rewrites its box.
+  void SetBars(const MoveBars& b);
+  void SetBoxes(const MoveBars& b);
+  void SetDirection(int direction);
+  // The distance and speed boxes ticked, with their enabled states, and the
+  // three lists set.
+  void SetPanelChoices(const MoveFields& f);
+  // The second distance's box ticked, with its enabled states.
+  void SetDist2Choice(bool fromMMI);
+  void SelectDistText();
+
+  // The controls' values, with Dist and Dist2.
+  MoveFields Read() const;
+
+
+  // The dialog's axis change: its SetUnits (labels and clean-ups in its order).
+  std::function<void(int axis)> setUnits;
+  // Runs after an axis change (bar limits applied), e.g. the output buttons.
+  std::function<void()> afterAxisChange;
+  // Runs when the unit captions change (the analysis units).
+  std::function<void(const QString& unit)> unitsChanged;
+
+ private:
+  void AxisChanged(int index);
+
+  AppState& st_;
+  Options opt_;
+  AxisListBox* axisList_ = nullptr;
+  WaitOptionButtons wait_;
+  DirectionButtons direction_;
+  PanelVarChoice* distChoice_ = nullptr;
+  PanelVarChoice* speedChoice_ = nullptr;
+  PanelVarChoice* dist2Choice_ = nullptr;
+  SliderTextPair* speedPair_ = nullptr;
+  SliderTextPair* accelPair_ = nullptr;
+  SliderTextPair* decelPair_ = nullptr;
+};
+
+}  // namespace kav
