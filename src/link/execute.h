@@ -17,6 +17,12 @@ struct DriveScanReply {
   std::array<int16_t, 8> expected{};
   std::array<int16_t, 8> found{};
 };
+// The hub's answer to "R" during the drive checks: three digits "dDD" per
+// axis, the revision d.DD.
+using RevisionReply = QByteArray;
+// The hub's one-character answer to "E": "X" status window, "M" emulator.
+using ExecReply = char;
+
 // Reads the first 2 * axisCount bytes of the answer; what follows is ignored.
 DriveScanReply ReadDriveScan(const QByteArray& reply, int axisCount);
 // The revision of one "dDD" triple (d.DD); text that does not start with a

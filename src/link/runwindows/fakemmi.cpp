@@ -1,6 +1,7 @@
 #include "link/runwindows/fakemmi.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QFrame>
 #include <QLabel>
 
@@ -16,11 +17,16 @@ FakeMMI::FakeMMI(AppState& st, RunWindowDeps deps, PanelEmuState& panel, QWidget
     : RunWindowBase(st, RunKind::Panel, std::move(deps), parent), panel_(panel) {
   setObjectName(QStringLiteral("fakeMMI"));
   setWindowTitle(QStringLiteral("MMI emulator"));
+  if (parent) move(parent->pos() + QPoint(Px(60), Px(1050)));
   BuildDisplay();
   BuildKeypad();
   PlaceButtons(Px(4680));
   resize(Px(7110), 372);
-  FitGrid();
+  CreateXs();
+  CreateYs();
+  CreateINs();
+  CreateOUTs();
+  frame_->setGeometry(Px(4140), Px(300), Px(2775), Px(5115));
 }
 
 void FakeMMI::BuildDisplay() {
@@ -87,7 +93,7 @@ void FakeMMI::BuildKeypad() {
   key(QStringLiteral("enter"), QString(), 2880, 1860, 615, '\r', &enter);
 }
 
-void FakeMMI::KeyClicked(char c) {
+void FakeMMI::KeyClicked(PanelKey c) {
   if (const auto k = buttons_.Key(c)) Send(*k);
 }
 
@@ -106,7 +112,14 @@ void FakeMMI::Activate() {
   Send(RunCommand::PanelWindow);
   buttons_.Activate();
   ShowRunPictures();
-  FitGrid();
+  ShowHideHubTreskIO();
+  ShowHideINs();
+  SetFormWidth();
+  SetFormHt();
+  ShowHideXs();
+  ShowHideYs();
+  ShowHideOuts();
+  MakeLimitsRed();
   ShowUpdateText(buttons_.UpdateText());
 }
 

@@ -24,7 +24,7 @@ class FakeMMI : public RunWindowBase {
   QLabel& TextLine(int k) const { return *textline_.at(k); }
   QLabel& UpdateLabel() const { return *lblUpdate_; }
   // A keypad key (its character is sent).
-  void KeyClicked(char c);
+  void KeyClicked(PanelKey c);
 
  protected:
   void Activate() override;

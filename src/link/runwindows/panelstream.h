@@ -5,6 +5,13 @@
 
 namespace kav {
 
+// The hub's operator-panel characters (codes below 128) as the receive
+// handler passes them on, one at a time.
+using PanelStream = uint8_t;
+// A key of the emulator's keypad as sent to the hub: "0".."9", ".", "+",
+// "-", "A".."D", backspace (8), carriage return (13).
+using PanelKey = char;
+
 // The operator-panel display as the hub's character stream writes it: four
 // text lines, a cursor line, and the escape sequence in progress.
 struct PanelEmuState {

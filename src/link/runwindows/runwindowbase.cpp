@@ -60,11 +60,11 @@ RunWindowBase::RunWindowBase(AppState& st, RunKind kind, RunWindowDeps deps, QWi
     l->setPixmap(LedPicture(led));
     l->hide();
   }
-  BuildGrid();
+  BuildFrameLabels();
   BuildButtons();
 }
 
-void RunWindowBase::BuildGrid() {
+void RunWindowBase::BuildFrameLabels() {
   driveHeader_ = new QLabel(QStringLiteral("Drive"), frame_);
   driveHeader_->setObjectName(QStringLiteral("lblDriveIn"));
   for (int k = 0; k < 8; ++k) {
@@ -82,31 +82,37 @@ void RunWindowBase::BuildGrid() {
   auto* legend = new QLabel(QStringLiteral("= low (closed)"), frame_);
   legend->setObjectName(QStringLiteral("lblLegend"));
   legend->setGeometry(22, Px(240), 120, 16);
+}
+
+void RunWindowBase::CreateArray(IoArray a) {
   const QPixmap off = LedPicture(Led::GreenOff);
-  for (IoArray a : kIoArrays) {
-    const int rows = RowsOf(a);
+  const int rows = RowsOf(a);
+  for (int j = 0; j < rows; ++j) {
+    auto* l = new QLabel(RowLabel(kind_, a, j), frame_);
+    l->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(RowLabelName(a))).arg(a == IoArray::INX ? j + 1 : j));
+    const TwipPos p = RowLabelPos(kind_, a, j, true);
+    l->setGeometry(Px(p.left), Px(p.top) - 2, 72, 14);
+    rowLabels_[Idx(a)].push_back(l);
+  }
+  indicators_[Idx(a)].resize(ElementsOf(a));
+  leds_[Idx(a)].assign(ElementsOf(a), Led::GreenOff);
+  for (int axis = 0; axis < kGridAxes; ++axis) {
     for (int j = 0; j < rows; ++j) {
-      auto* l = new QLabel(RowLabel(kind_, a, j), frame_);
-      l->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(RowLabelName(a))).arg(a == IoArray::INX ? j + 1 : j));
-      const TwipPos p = RowLabelPos(kind_, a, j, true);
-      l->setGeometry(Px(p.left), Px(p.top) - 2, 72, 14);
-      rowLabels_[Idx(a)].push_back(l);
-    }
-    for (int axis = 0; axis < kGridAxes; ++axis) {
-      for (int j = 0; j < rows; ++j) {
-        const int e = ElementOf(a, axis, j);
-        auto* l = new QLabel(frame_);
-        l->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(ArrayName(a))).arg(e));
-        l->setPixmap(off);
-        const TwipPos p = IndicatorPos(kind_, a, axis, j, true);
-        l->setGeometry(Px(p.left), Px(p.top), 12, 12);
-        indicators_[Idx(a)].resize(ElementsOf(a));
-        leds_[Idx(a)].resize(ElementsOf(a), Led::GreenOff);
-        indicators_[Idx(a)][e] = l;
-      }
+      const int e = ElementOf(a, axis, j);
+      auto* l = new QLabel(frame_);
+      l->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(ArrayName(a))).arg(e));
+      l->setPixmap(off);
+      const TwipPos p = IndicatorPos(kind_, a, axis, j, true);
+      l->setGeometry(Px(p.left), Px(p.top), 12, 12);
+      indicators_[Idx(a)][e] = l;
     }
   }
 }
+
+void RunWindowBase::CreateINs() { CreateArray(IoArray::INlo); }
+void RunWindowBase::CreateOUTs() { CreateArray(IoArray::OUTlo); }
+void RunWindowBase::CreateXs() { CreateArray(IoArray::INX); }
+void RunWindowBase::CreateYs() { CreateArray(IoArray::OUTY); }
 
 QToolButton* RunWindowBase::MakeRunButton(const char* name, const QString& caption) {
   auto* b = new QToolButton(this);
@@ -163,34 +169,65 @@ void RunWindowBase::ShowRunPictures() {
   step_->setProperty("picture", buttons_.step == StepPic::StepYellow ? "StepYellow" : "StepGray");
 }
 
-void RunWindowBase::FitGrid() {
+void RunWindowBase::ShowHideArray(IoArray a) {
   const GridFit f = kav::FitGrid(st_, kind_);
-  for (IoArray a : kIoArrays)
-    for (int e = 0; e < ElementsOf(a); ++e) indicators_[Idx(a)][e]->setVisible(f.Shown(a, e));
-  for (int j = 0; j < 7; ++j) rowLabels_[Idx(IoArray::INX)][j]->setVisible(f.extLabels);
-  for (int j = 0; j < 3; ++j) rowLabels_[Idx(IoArray::OUTY)][j]->setVisible(f.extLabels);
-  rowLabels_[Idx(IoArray::OUTlo)][3]->setVisible(f.out4Label);
+  for (int e = 0; e < ElementsOf(a); ++e) indicators_[Idx(a)][e]->setVisible(f.Shown(a, e));
+}
+
+void RunWindowBase::ShowHideINs() { ShowHideArray(IoArray::INlo); }
+void RunWindowBase::ShowHideXs() { ShowHideArray(IoArray::INX); }
+void RunWindowBase::ShowHideYs() { ShowHideArray(IoArray::OUTY); }
+
+void RunWindowBase::ShowHideOuts() {
+  ShowHideArray(IoArray::OUTlo);
+  rowLabels_[Idx(IoArray::OUTlo)][3]->setVisible(kav::FitGrid(st_, kind_).out4Label);
+}
+
+void RunWindowBase::ShowHideHubTreskIO() {
+  const GridFit f = kav::FitGrid(st_, kind_);
   for (int k = 0; k < 8; ++k) columnNumbers_[k]->setVisible(f.columnShown[k]);
+}
+
+void RunWindowBase::SetFormWidth() {
+  const GridFit f = kav::FitGrid(st_, kind_);
   columnNumbers_[4]->setText(f.column5Caption);
   driveHeader_->setGeometry(Px(f.driveHeaderLeft), Px(180), 60, 14);
   if (kind_ == RunKind::Status) {
-    // Output rows right under IN8 when no axis has extended I/O.
-    for (int j = 0; j < 4; ++j) {
-      const TwipPos lp = RowLabelPos(kind_, IoArray::OUTlo, j, f.extLabels);
-      rowLabels_[Idx(IoArray::OUTlo)][j]->move(Px(lp.left), Px(lp.top) - 2);
-      for (int axis = 0; axis < kGridAxes; ++axis) {
-        const TwipPos p = IndicatorPos(kind_, IoArray::OUTlo, axis, j, f.extLabels);
-        indicators_[Idx(IoArray::OUTlo)][ElementOf(IoArray::OUTlo, axis, j)]->move(Px(p.left), Px(p.top));
-      }
-    }
-    frame_->setGeometry(f.frameLeft, 4, f.frameWidth, f.frameHeight);
-    PlaceButtons(f.buttonTop);
-    resize(267, Px(f.windowHeightTwips) - 26);
+    frame_->move(f.frameLeft, frame_->y());
+    frame_->resize(f.frameWidth, frame_->height());
   } else {
     frame_->setGeometry(Px(4140), Px(300), f.frameWidth, Px(5115));
-    resize(Px(f.windowWidthTwips), 372);
+    resize(Px(f.windowWidthTwips), height());
   }
-  for (const IoSet& s : MakeLimitsRed(st_)) SetIndicator(s.array, s.element, s.led);
+}
+
+void RunWindowBase::SetFormHt() {
+  const GridFit f = kav::FitGrid(st_, kind_);
+  if (kind_ == RunKind::Status) {
+    resize(width(), Px(f.windowHeightTwips) - 26);
+    PlaceButtons(f.buttonTop);
+    frame_->resize(frame_->width(), f.frameHeight);
+  }
+  for (int j = 0; j < 7; ++j) rowLabels_[Idx(IoArray::INX)][j]->setVisible(f.extLabels);
+  for (int j = 0; j < 3; ++j) rowLabels_[Idx(IoArray::OUTY)][j]->setVisible(f.extLabels);
+  if (kind_ == RunKind::Status) SetOutPosn();
+}
+
+void RunWindowBase::SetOutPosn() {
+  // Output rows right under IN8 when no axis has extended I/O.
+  const bool ext = AnyDspCorvaOrTolm(st_);
+  for (int j = 0; j < 4; ++j) {
+    const TwipPos lp = RowLabelPos(kind_, IoArray::OUTlo, j, ext);
+    rowLabels_[Idx(IoArray::OUTlo)][j]->move(Px(lp.left), Px(lp.top) - 2);
+    for (int axis = 0; axis < kGridAxes; ++axis) {
+      const TwipPos p = IndicatorPos(kind_, IoArray::OUTlo, axis, j, ext);
+      indicators_[Idx(IoArray::OUTlo)][ElementOf(IoArray::OUTlo, axis, j)]->move(Px(p.left), Px(p.top));
+    }
+  }
+}
+
+void RunWindowBase::MakeLimitsRed() {
+  for (const IoSet& s : kav::MakeLimitsRed(st_)) SetIndicator(s.array, s.element, s.led);
 }
 
 void RunWindowBase::SetIndicator(IoArray array, int element, Led picture) {

@@ -63,7 +63,22 @@ class RunWindowBase : public QDialog, public RunWindow {
   virtual void ShowUpdateText(const QString& text) = 0;
 
   void Send(char c);
-  void FitGrid();
+  // Building the grid (Load), each array once, in the window's order.
+  void CreateINs();
+  void CreateOUTs();
+  void CreateXs();
+  void CreateYs();
+  // Fitting the grid to the hub and the drives (Activate), in the window's
+  // order.
+  void ShowHideINs();
+  void ShowHideOuts();
+  void ShowHideXs();
+  void ShowHideYs();
+  void ShowHideHubTreskIO();
+  void SetFormWidth();
+  void SetFormHt();
+  void SetOutPosn();
+  void MakeLimitsRed();
   void ShowRunPictures();
   void PlaceButtons(int top);
   // Waits the given seconds while the event loop runs.
@@ -93,7 +108,9 @@ class RunWindowBase : public QDialog, public RunWindow {
   QToolButton* step_ = nullptr;
 
  private:
-  void BuildGrid();
+  void BuildFrameLabels();
+  void CreateArray(IoArray a);
+  void ShowHideArray(IoArray a);
   void BuildButtons();
   QToolButton* MakeRunButton(const char* name, const QString& caption);
 };

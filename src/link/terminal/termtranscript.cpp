@@ -43,7 +43,7 @@ TermTranscript::Reaction TermTranscript::ProcessChar(uint8_t c) {
   return {};
 }
 
-TermTranscript::Reaction TermTranscript::DoPowerUp(const QByteArray& packet) {
+TermTranscript::Reaction TermTranscript::DoPowerUp(const PowerUpPacket& packet) {
   const auto b = [&](int i) { return static_cast<uint8_t>(packet[i]); };
   Append(QLatin1Char('{') + Code3(b(0)) + QLatin1Char('-') + Code3(b(1)) + QLatin1Char('-') + Code3(b(2)) +
          QStringLiteral("}\r\n"));

@@ -5,6 +5,9 @@
 
 namespace kav {
 
+// A drive's power-up packet as the terminal collects it: 255 and two bytes.
+using PowerUpPacket = QByteArray;
+
 // The drive terminal's transcript and what it answers, without the window:
 // command echoes, received characters, the drives' power-up packet.
 class TermTranscript {
@@ -34,7 +37,7 @@ class TermTranscript {
   QByteArray PowerUpBytes;
 
  private:
-  Reaction DoPowerUp(const QByteArray& packet);
+  Reaction DoPowerUp(const PowerUpPacket& packet);
   void Append(const QString& text);
   QString history_;
 };

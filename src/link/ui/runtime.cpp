@@ -7,10 +7,6 @@
 
 namespace kav {
 
-namespace {
-constexpr int kTwips = 15;
-}
-
 RunTime::RunTime(AppState& st, HubLink& link)
     : st_(st),
       link_(link),
@@ -77,7 +73,6 @@ ExecStatus& RunTime::StatusWindow() {
   if (!status_) {
     status_ = new ExecStatus(st_, Deps(), MainWindow());
     status_->setWindowFlag(Qt::Window);
-    if (QWidget* m = MainWindow()) status_->move(m->pos());
     windows_.status = status_;
   }
   return *status_;
@@ -88,7 +83,6 @@ FakeMMI& RunTime::PanelWindow() {
   if (!panel_) {
     panel_ = new FakeMMI(st_, Deps(), handler_.Panel(), MainWindow());
     panel_->setWindowFlag(Qt::Window);
-    if (QWidget* m = MainWindow()) panel_->move(m->pos() + QPoint(60 / kTwips, 1050 / kTwips));
     windows_.panel = panel_;
   }
   return *panel_;
