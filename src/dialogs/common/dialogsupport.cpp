@@ -1,4 +1,4 @@
-#include "dialogs/dialogsupport.h"
+#include "dialogs/common/dialogsupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>
