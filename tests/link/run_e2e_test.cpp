@@ -98,6 +98,7 @@ TEST(RunEndToEnd, DriveFaultClosesTheRunAndShowsTheFaultWindow) {
   RunRig r(b);
   r.st.Axes.DriveModel[2] = 26;  // Tolm on axis 3
   bool pushed = false;
+  bool second = false;
   Drive([&] {
     ExecStatus* w = r.runtime->Status();
     if (!pushed && w && w->isVisible() && r.run.Count("yellow 7") == 1) {
@@ -111,7 +112,15 @@ TEST(RunEndToEnd, DriveFaultClosesTheRunAndShowsTheFaultWindow) {
       EXPECT_EQ(f->Label1(13).text(), QStringLiteral("motor resistance"));
       EXPECT_EQ(f->FaultMessage().text(),
                 QStringLiteral("We are experiencing a fault on axis 3. The program has been halted."));
-      EXPECT_TRUE(f->IsRed(0) && f->IsRed(13) && !f->IsRed(1));
+      if (!second) {
+        EXPECT_TRUE(f->IsRed(0) && f->IsRed(13) && !f->IsRed(1));
+        // A second fault while the window is up updates it in place.
+        r.hub.Push(HubSimulator::Msg(211, 2, 0, 2));
+        second = true;
+        return false;
+      }
+      if (!f->IsRed(1)) return false;
+      EXPECT_FALSE(f->IsRed(0) || f->IsRed(13));
       f->findChild<QAbstractButton*>(QStringLiteral("OK"))->click();
       return true;
     }
