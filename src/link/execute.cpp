@@ -103,7 +103,7 @@ void ScanDrivesRV(HubExchange& ex, AppState& st) {
   ex.SendCommand("R");
   const auto reply = ex.WaitBuffered(3 * n, HubExchange::Count::AtLeast, kAckTimeout);
   if (!reply) {
-    st.messages->Show(QStringLiteral("The Ombrix Hub is not responding (R).  Is it connected to the right port and "
+    st.Messages().Show(QStringLiteral("The Ombrix Hub is not responding (R).  Is it connected to the right port and "
                                      "turned on?"),
                       kAppName, MsgButtons::Ok, MsgIcon::Question);
   } else {
@@ -123,7 +123,7 @@ bool AllDrivesOK(HubExchange& ex, AppState& st) {
   ex.SendCommand("D");
   const auto reply = ex.WaitBuffered(2 * n, HubExchange::Count::AtLeast, kAckTimeout);
   if (!reply) {
-    st.messages->Show(QStringLiteral("The Ombrix Hub is not responding to the D command.  Is it connected to the "
+    st.Messages().Show(QStringLiteral("The Ombrix Hub is not responding to the D command.  Is it connected to the "
                                      "right port and turned on?"),
                       kAppName, MsgButtons::Ok, MsgIcon::Question);
     return false;
@@ -131,15 +131,15 @@ bool AllDrivesOK(HubExchange& ex, AppState& st) {
   const DriveScanReply scan = ReadDriveScan(*reply, n);
   ScanDrivesRV(ex, st);
   if (auto refusal = FirmwarePass(st)) {
-    st.messages->Show(*refusal);
+    st.Messages().Show(*refusal);
     return false;
   }
   if (auto refusal = MissingPass(st, scan)) {
-    st.messages->Show(*refusal);
+    st.Messages().Show(*refusal);
     return false;
   }
   for (const Message& q : ModelPass(st, scan))
-    if (st.messages->Show(q) != MsgResult::Yes) return false;
+    if (st.Messages().Show(q) != MsgResult::Yes) return false;
   return true;
 }
 
@@ -151,7 +151,7 @@ void ResetDrive(HubExchange& ex, AppState& st, const std::function<void()>& yiel
   for (int k = 0; k < kResetCount; ++k) {
     ex.SendCommand("R");
     if (!ex.WaitRead(isAck, t0, kResetTimeout)) {
-      st.messages->Show(QStringLiteral("I sent the reset command to the drive, but it did not respond.  Please "
+      st.Messages().Show(QStringLiteral("I sent the reset command to the drive, but it did not respond.  Please "
                                        "reset the drive manually by turning it off."),
                         QStringLiteral("Can't reset"), MsgButtons::Ok, MsgIcon::Exclamation);
       return;
@@ -161,7 +161,7 @@ void ResetDrive(HubExchange& ex, AppState& st, const std::function<void()>& yiel
 
 void ExecuteClicked(HubExchange& ex, AppState& st, const ExecuteHooks& hooks) {
   if (IsSet(st.ProgChanged) &&
-      st.messages->Show(QStringLiteral("You have changed your program since the last time you downloaded it.  Do "
+      st.Messages().Show(QStringLiteral("You have changed your program since the last time you downloaded it.  Do "
                                        "you want to execute anyway?"),
                         kAppName, MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes)
     return;
@@ -180,7 +180,7 @@ void ExecuteClicked(HubExchange& ex, AppState& st, const ExecuteHooks& hooks) {
   };
   const auto answered = ex.WaitRead(isAnswer, ex.Clock().Now(), kExecTimeout);
   if (!answered) {
-    st.messages->Show(QStringLiteral("The Ombrix Hub is not responding to the execute (E) command.  Is it connected "
+    st.Messages().Show(QStringLiteral("The Ombrix Hub is not responding to the execute (E) command.  Is it connected "
                                      "to the right port and turned on?"),
                       kAppName, MsgButtons::Ok, MsgIcon::Question);
     return;

@@ -56,7 +56,7 @@ void ReceiveHandler::ApplyStatus(const HubMsg& m) {
 
 void ReceiveHandler::HaltQuestion(const HubMsg& m) {
   const auto msg = ReportMessage(st_, m);
-  if (msg && st_.messages->Show(*msg) == MsgResult::Yes && hooks_.resetDrive) hooks_.resetDrive();
+  if (msg && st_.Messages().Show(*msg) == MsgResult::Yes && hooks_.resetDrive) hooks_.resetDrive();
 }
 
 void ReceiveHandler::HandleMsg(const HubMsg& m) {
@@ -79,7 +79,7 @@ void ReceiveHandler::HandleMsg(const HubMsg& m) {
     ex_.SetRThreshold(1);
     HaltQuestion(m);
   } else if (code == C::OldFirmwareMsg || code == C::WrongDriveMsg || code == C::DriveMissingMsg) {
-    if (const auto msg = ReportMessage(st_, m)) st_.messages->Show(*msg);
+    if (const auto msg = ReportMessage(st_, m)) st_.Messages().Show(*msg);
   } else if (code >= C::AxisStatusFirst && code <= C::AxisStatusLast) {
     ApplyStatus(m);
   } else if (code == C::StackOverflowMsg || code == C::StackUnderflowMsg) {
@@ -126,7 +126,7 @@ void ReceiveHandler::ServoError(int axis, int faultWord) {
 }
 
 void ReceiveHandler::ServoNotOn(int axis) {
-  st_.messages->Show(ServoNotOnMessage(axis));
+  st_.Messages().Show(ServoNotOnMessage(axis));
   windows_.HideActive();
   st_.Run().ClearAnimation();
 }

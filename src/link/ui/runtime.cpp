@@ -35,7 +35,7 @@ RunTime::~RunTime() {
 }
 
 void RunTime::BindHooks(MainWindowHooks& hooks) {
-  hooks.buttons[QStringLiteral("execbutton")] = [this] { Execute(); };
+  hooks.buttons[kExecuteButton] = [this] { Execute(); };
   hooks.openTerminal = [this] { OpenTerminal(); };
   auto previous = hooks.resetLinkState;
   hooks.resetLinkState = [this, previous] {
