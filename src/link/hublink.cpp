@@ -26,7 +26,9 @@ void HubLink::StorePort() {
 
 void HubLink::BytesArrived() {
   if (exchange_.Waiting() || exchange_.RThreshold() <= 0 || !OnComm) return;
-  if (Comm1().BytesWaiting() >= exchange_.RThreshold()) OnComm();
+  // The announcement may come after an exchange took the bytes: only what
+  // is still waiting counts.
+  if (Comm1().ArrivedCount() >= exchange_.RThreshold()) OnComm();
 }
 
 QByteArray HubLink::CheckDrive() { return kav::CheckDrive(exchange_, st_); }

@@ -63,14 +63,13 @@ TEST(Application, StartsWithEveryPartOverTheMainWindow) {
   EXPECT_EQ(app.Files()->loading().parentWidget(), window);
   EXPECT_EQ(app.Editing()->Picker().parentWidget(), window);
 
-  // Every button whose part exists is bound; Execute has none yet.
-  for (QLatin1StringView name : {kLoadButton, kSaveButton, kPrintButton, kDownloadButton,
-                                 kUploadButton, kHelpButton, kQuitButton, kChangeResButton}) {
+  // Every button whose part exists is bound.
+  for (QLatin1StringView name : {kLoadButton, kSaveButton, kPrintButton, kDownloadButton, kUploadButton,
+                                 kExecuteButton, kHelpButton, kQuitButton, kChangeResButton}) {
     auto* b = window->findChild<QPushButton*>(name);
     ASSERT_NE(b, nullptr) << name.data();
     EXPECT_TRUE(b->isEnabled()) << name.data();
   }
-  EXPECT_FALSE(window->findChild<QPushButton*>(kExecuteButton)->isEnabled());
   EXPECT_NE(window->findChild<QShortcut*>(QStringLiteral("TerminalShortcut")), nullptr);
 
   // The Download button reaches the hub through the link.

@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
                QStringLiteral("list")});
   p.addOption({QStringLiteral("mv"), QStringLiteral("A drive's answer to MV, such as 3=x105A050B (repeatable)."),
                QStringLiteral("port=reply")});
+  p.addOption({QStringLiteral("exec"), QStringLiteral("Answer to E: X (status window) or M (panel emulator)."),
+               QStringLiteral("X|M"), QStringLiteral("X")});
+  p.addOption({QStringLiteral("echo"), QStringLiteral("Echo every byte in router mode, as the drives do.")});
   p.process(app);
 
   kav::sim::Behaviour b;
@@ -42,6 +45,15 @@ int main(int argc, char** argv) {
     const int port = mv.section(u'=', 0, 0).toInt();
     if (port >= 1 && port <= 8) b.mvReplies[port] = mv.section(u'=', 1).toLatin1() + '\r';
   }
+  b.routerEcho = p.isSet(QStringLiteral("echo"));
+  b.execReply = p.value(QStringLiteral("exec")).toUpper() == QStringLiteral("M") ? 'M' : 'X';
+  // A short run after E: panel text, lines 1 to 3 marked in turn, the
+  // inputs and outputs of axis 1 and 2.
+  using kav::sim::HubSimulator;
+  b.afterExec = QByteArray("\x1b" "EKavdesk demo") + "\n" + "Press a key" +
+                HubSimulator::Msg(254, 0, 0, 0) + HubSimulator::Msg(241, 5, 0, 3) + HubSimulator::Msg(237, 0, 0, 0) +
+                HubSimulator::Msg(254, 0, 1, 0) + HubSimulator::Msg(242, 10, 0, 1) + HubSimulator::Msg(237, 0, 1, 0) +
+                HubSimulator::Msg(254, 0, 2, 0);
   kav::sim::HubSimulator hub(b);
   if (!hub.Ok()) {
     std::fprintf(stderr, "could not open a pseudo-terminal\n");
