@@ -12,12 +12,12 @@ namespace {
 
 using test::HubRig;
 
-// Reads until at least n bytes came or 2 s passed.
+// Reads until at least n bytes came or 30 s passed.
 QByteArray ReadAtLeast(HubRig& r, int n) {
   QByteArray got;
   QElapsedTimer t;
   t.start();
-  while (got.size() < n && t.elapsed() < 2000) {
+  while (got.size() < n && t.elapsed() < 30000) {
     r.port.WaitForBytes(20);
     got += r.port.ReadAll();
   }

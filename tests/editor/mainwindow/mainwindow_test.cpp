@@ -24,18 +24,15 @@
 namespace kav {
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "editor_mainwindow_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    auto* a = new QApplication(argc, argv);
+// The settings store of these tests lives in a folder of their own.
+void SandboxSettings() {
+  static const bool done = [] {
     static QTemporaryDir dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    return a;
+    return true;
   }();
-  return *app;
+  (void)done;
 }
 
 QString StoredPort() {
@@ -58,7 +55,7 @@ struct Fixture {
   std::unique_ptr<LongForm> form;
 
   explicit Fixture(bool allHooks = true) {
-    App();
+    SandboxSettings();
     MainWindowHooks h;
     h.resetLinkState = [this] { calls.push_back("resetLinkState"); };
     h.startComm = [this] { calls.push_back("startComm"); state.PortIndex = port - 1; };
@@ -263,7 +260,7 @@ TEST(Commands, CloseWithoutAnOpenPortSendsNothing) {
 }
 
 TEST(Commands, ATransferLocksTheWindowUntilItEnds) {
-  App();
+  SandboxSettings();
   AppState st;
   ScriptedMessages m;
   MainWindowHooks h;
