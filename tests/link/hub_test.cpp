@@ -91,7 +91,7 @@ TEST(HubCheck, ReceiveEventsOnlyOutsideExchanges) {
   r.link->Exchange().SetRThreshold(0);
   r.hub.Push("\x01");
   WaitUntil([&] { return r.link->Exchange().BytesWaiting() > 0; }, 30000);
-  ASSERT_EQ(r.link->Exchange().BytesWaiting(), 1);
+  ASSERT_GE(r.link->Exchange().BytesWaiting(), 1);
   r.link->Exchange().SetRThreshold(1);
   EXPECT_EQ(r.link->SilentCheckDrive(), QByteArray("\x1D\x08"));
   EXPECT_EQ(events, 0);

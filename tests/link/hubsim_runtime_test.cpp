@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include "hubrig.h"
 
@@ -59,6 +60,10 @@ TEST(HubSimRuntime, RouterModeEchoes) {
   HubRig r(b);
   r.port.Write("H1MV\r");
   EXPECT_EQ(ReadAtLeast(r, 4), QByteArray("1MV\r"));
+  // The hub may write the echo before it files the line away.
+  QElapsedTimer t;
+  t.start();
+  while (r.hub.RouterLines().isEmpty() && t.elapsed() < 30000) QThread::msleep(2);
   EXPECT_EQ(r.hub.RouterLines(), QList<QByteArray>{"1MV"});
 }
 

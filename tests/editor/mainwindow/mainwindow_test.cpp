@@ -24,17 +24,6 @@
 namespace kav {
 namespace {
 
-// The settings store of these tests lives in a folder of their own.
-void SandboxSettings() {
-  static const bool done = [] {
-    static QTemporaryDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    return true;
-  }();
-  (void)done;
-}
-
 QString StoredPort() {
   QSettings s(QSettings::UserScope, QStringLiteral("Kavdesk"), QStringLiteral("Kavdesk"));
   return s.value(QStringLiteral("Startup/ComPort")).toString();
@@ -55,8 +44,7 @@ struct Fixture {
   std::unique_ptr<LongForm> form;
 
   explicit Fixture(bool allHooks = true) {
-    SandboxSettings();
-    MainWindowHooks h;
+      MainWindowHooks h;
     h.resetLinkState = [this] { calls.push_back("resetLinkState"); };
     h.startComm = [this] { calls.push_back("startComm"); state.PortIndex = port - 1; };
     h.portNumber = [this] { return port; };
@@ -260,7 +248,6 @@ TEST(Commands, CloseWithoutAnOpenPortSendsNothing) {
 }
 
 TEST(Commands, ATransferLocksTheWindowUntilItEnds) {
-  SandboxSettings();
   AppState st;
   ScriptedMessages m;
   MainWindowHooks h;
