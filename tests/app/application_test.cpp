@@ -24,17 +24,7 @@
 namespace kav {
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "app_startup_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 TEST(Application, StartsWithEveryPartOverTheMainWindow) {
-  App();
-  QStandardPaths::setTestModeEnabled(true);  // keeps the user's own settings untouched
   sim::HubSimulator hub;
   ASSERT_TRUE(hub.Ok());
   {
@@ -111,7 +101,6 @@ TEST(Application, ChangeOpensTheDriveWindowWhoseOkRescalesTheProgram) {
 }
 
 TEST(Application, MessagesGoToTheMessageBoxesUnlessGivenAService) {
-  App();
   Application app;
   EXPECT_NE(dynamic_cast<QtMessages*>(&app.State().Messages()), nullptr);
 }

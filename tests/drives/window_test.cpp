@@ -19,13 +19,8 @@
 namespace kav {
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "drives_window_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
+// The test main owns the application.
+QApplication& App() { return *qApp; }
 
 template <class T>
 T* Find(QWidget& w, const QString& name) {

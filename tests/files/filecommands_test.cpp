@@ -11,6 +11,7 @@
 #include "files/programfile.h"
 #include "model/lineclass.h"
 #include "model/version.h"
+#include "defaultstate.h"
 #include "recordingview.h"
 
 namespace kav {
@@ -43,13 +44,13 @@ class FileCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    test::StartUp(st);
+    test::DefaultState(st);
     st.view = &view;
   }
   FileCommands Commands() {
     FileCommands::Hooks hooks;
     hooks.setVassologoEnabled = [this](bool on) { logo.push_back(on); };
-    hooks.yieldEvents = [this] { view.calls << QStringLiteral("yield"); };
+    hooks.yieldEvents = [this] { view.log << QStringLiteral("yield"); };
     return FileCommands(st, msgs, dialog, loading, hooks);
   }
   QString Path(const QString& name) const { return dir.filePath(name); }
@@ -83,7 +84,7 @@ class FileCommandsTest : public ::testing::Test {
   test::RecordingView view{st};
   ScriptedMessages msgs;
   ScriptedDialog dialog;
-  RecordingLoading loading{view.calls};
+  RecordingLoading loading{view.log};
   std::vector<bool> logo;
 };
 
@@ -105,7 +106,7 @@ TEST_F(FileCommandsTest, SaveWritesTheProgramAndNamesIt) {
   EXPECT_EQ(Contents(path), ProgramFile::Write(st));
   EXPECT_EQ(st.ProgChanged, kFalse);
   EXPECT_EQ(st.FileName, path);
-  EXPECT_EQ(view.calls, QStringList{QStringLiteral("caption ") + path});
+  EXPECT_EQ(view.log, QStringList{QStringLiteral("caption ") + path});
   EXPECT_EQ(MainCaption(st.FileName), QStringLiteral("Kavdesk  V1.29.1 - ") + path);
   EXPECT_TRUE(msgs.shown().empty());
   EXPECT_EQ(logo, (std::vector<bool>{false, true}));
@@ -139,7 +140,7 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(msgs.shown()[0].icon, MsgIcon::None);
   EXPECT_EQ(st.ProgChanged, kTrue);
   EXPECT_EQ(st.FileName, QStringLiteral("earlier.omx"));
-  EXPECT_TRUE(view.calls.isEmpty());
+  EXPECT_TRUE(view.log.isEmpty());
 
   msgs.clear();
   EXPECT_FALSE(Commands().SaveTo(Path(QStringLiteral("no/such/folder/x.omx"))));
@@ -174,7 +175,7 @@ TEST_F(FileCommandsTest, CancelChangesNothingAndSaysNothing) {
   EXPECT_EQ(open.defaultExt, QStringLiteral("omx"));
   EXPECT_EQ(st.Prog, before);
   EXPECT_EQ(st.ProgChanged, kTrue);
-  EXPECT_TRUE(view.calls.isEmpty());
+  EXPECT_TRUE(view.log.isEmpty());
   EXPECT_EQ(logo, (std::vector<bool>{false, true, false, true, false, true}));
 }
 
@@ -186,9 +187,9 @@ TEST_F(FileCommandsTest, OpenReplacesTheProgramAndRedrawsInOrder) {
   saved.Axes = st.Axes;
 
   // A different program is open when the file is read.
-  test::StartUp(st);
+  test::DefaultState(st);
   st.view = &view;
-  view.calls.clear();
+  view.log.clear();
   st.Prog[1].InstType = kWaitTime;
   st.ProgChanged = kFalse;
   for (const char* name : {"a.omx", "b.OMX", "c.Omx"}) {
@@ -196,7 +197,7 @@ TEST_F(FileCommandsTest, OpenReplacesTheProgramAndRedrawsInOrder) {
     const QString path = Path(QString::fromLatin1(name));
     Put(path, text);
     dialog.names.push_back(path);
-    view.calls.clear();
+    view.log.clear();
     view.rowCallsWhileLoading = view.rowCallsNotLoading = 0;
     Commands().Open();
 
@@ -218,10 +219,10 @@ TEST_F(FileCommandsTest, OpenReplacesTheProgramAndRedrawsInOrder) {
                            "labels", QStringLiteral("caption ") + path, "concurrent"}));
     EXPECT_EQ(view.rowCallsWhileLoading, 2 * kLineCount);
     EXPECT_EQ(view.rowCallsNotLoading, 0);
-    const int firstRow = view.calls.indexOf(QStringLiteral("text 0"));
+    const int firstRow = view.log.indexOf(QStringLiteral("text 0"));
     ASSERT_GE(firstRow, 0);
-    EXPECT_EQ(view.calls[firstRow + 1], QStringLiteral("icon 0 7"));
-    EXPECT_EQ(view.calls[firstRow + 7], QStringLiteral("icon 3 13"));
+    EXPECT_EQ(view.log[firstRow + 1], QStringLiteral("icon 0 7"));
+    EXPECT_EQ(view.log[firstRow + 7], QStringLiteral("icon 3 13"));
   }
   for (int i = 0; i < kLineCount; ++i) EXPECT_EQ(st.Prog[i].InstType, saved.Prog[i].InstType) << i;
 }
@@ -277,7 +278,7 @@ TEST_F(FileCommandsTest, DamagedFileOfEitherKindLeavesACleanEmptyProgram) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    test::StartUp(st);
+    test::DefaultState(st);
     st.view = &view;
     for (int i = 0; i < kLineCount; ++i) {
       st.Prog[i].InstType = kFeedLength;
@@ -292,7 +293,7 @@ TEST_F(FileCommandsTest, DamagedFileOfEitherKindLeavesACleanEmptyProgram) {
     st.ProgChanged = kTrue;
     st.FileName = QStringLiteral("before.omx");
     msgs.clear();
-    view.calls.clear();
+    view.log.clear();
 
     const QString path = Path(QString::fromLatin1(c.name));
     Put(path, c.text);
@@ -319,8 +320,8 @@ TEST_F(FileCommandsTest, DamagedFileOfEitherKindLeavesACleanEmptyProgram) {
     EXPECT_TRUE(st.FileName.isEmpty());
     EXPECT_EQ(view.Others(), (QStringList{"loading show", "loading hide", "yield", "arrows", "labels",
                                           "caption ", "concurrent"}));
-    EXPECT_TRUE(view.calls.contains(QStringLiteral("icon 199 11")));
-    EXPECT_TRUE(view.calls.contains(QStringLiteral("text 199")));
+    EXPECT_TRUE(view.log.contains(QStringLiteral("icon 199 11")));
+    EXPECT_TRUE(view.log.contains(QStringLiteral("text 199")));
   }
 }
 
@@ -334,7 +335,7 @@ TEST_F(FileCommandsTest, FileThatCannotBeOpenedChangesNothing) {
   EXPECT_EQ(msgs.shown()[0].title, QStringLiteral("Kavdesk"));
   EXPECT_EQ(msgs.shown()[0].icon, MsgIcon::None);
   EXPECT_EQ(st.Prog, before);
-  EXPECT_EQ(view.calls, (QStringList{"loading show", "loading hide"}));
+  EXPECT_EQ(view.log, (QStringList{"loading show", "loading hide"}));
 }
 
 TEST_F(FileCommandsTest, OtherExtensionsAreImported) {

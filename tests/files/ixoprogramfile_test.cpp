@@ -4,6 +4,7 @@
 #include "files/programfile.h"
 #include "model/models.h"
 #include "model/units.h"
+#include "defaultstate.h"
 #include "recordingview.h"
 
 namespace kav {
@@ -89,7 +90,7 @@ QByteArray IxoText(float v, const std::vector<IxoRec>& recs, const IxoTrailer& t
 class IxoImportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::StartUp(st);
+    test::DefaultState(st);
     for (int i = 0; i < kLineCount; ++i) {
       st.Prog[i].Axis = 3;
       st.Prog[i].ProceedAtOnce = kTrue;

@@ -6,6 +6,7 @@
 #include "files/programfile.h"
 #include "filetest_util.h"
 #include "model/models.h"
+#include "defaultstate.h"
 #include "recordingview.h"
 
 namespace kav {
@@ -38,7 +39,7 @@ void ExpectSameLine(const QByteArray& actual, const QByteArray& expected, const 
 
 class ProgramFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { test::StartUp(st); }
+  void SetUp() override { test::DefaultState(st); }
   AppState st;
 };
 

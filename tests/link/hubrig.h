@@ -13,10 +13,13 @@
 #include "link/standardlinecode.h"
 #include "model/messages.h"
 #include "model/models.h"
+#include "defaultstate.h"
 #include "recordingview.h"
 
 namespace kav::test {
 
+// The test programs have their application from the test main; the
+// benchmarks that use the rig make one here.
 inline void EnsureApp() {
   static int argc = 1;
   static char name[] = "link_test";
@@ -29,9 +32,7 @@ struct HubRig {
     EnsureApp();
     st.messages = &msgs;
     st.view = &view;
-    InitHardware(st.Axes);
-    FillMMINames(st);
-    InitProg(st);
+    DefaultState(st);
     settings.SetDeviceName(1, hub.DevicePath());
     link = std::make_unique<HubLink>(st, port, settings, clock, StandardLineCode(), std::move(ui));
     link->StartComm();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include "hubrig.h"
 
@@ -12,12 +13,12 @@ namespace {
 
 using test::HubRig;
 
-// Reads until at least n bytes came or 2 s passed.
+// Reads until at least n bytes came or 30 s passed.
 QByteArray ReadAtLeast(HubRig& r, int n) {
   QByteArray got;
   QElapsedTimer t;
   t.start();
-  while (got.size() < n && t.elapsed() < 2000) {
+  while (got.size() < n && t.elapsed() < 30000) {
     r.port.WaitForBytes(20);
     got += r.port.ReadAll();
   }
@@ -59,10 +60,10 @@ TEST(HubSimRuntime, RouterModeEchoes) {
   HubRig r(b);
   r.port.Write("H1MV\r");
   EXPECT_EQ(ReadAtLeast(r, 4), QByteArray("1MV\r"));
-  // The line is logged just after its last byte is echoed.
+  // The hub may write the echo before it files the line away.
   QElapsedTimer t;
   t.start();
-  while (r.hub.RouterLines().isEmpty() && t.elapsed() < 2000) r.port.WaitForBytes(5);
+  while (r.hub.RouterLines().isEmpty() && t.elapsed() < 30000) QThread::msleep(2);
   EXPECT_EQ(r.hub.RouterLines(), QList<QByteArray>{"1MV"});
 }
 

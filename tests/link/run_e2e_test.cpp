@@ -20,13 +20,8 @@ namespace {
 using sim::HubSimulator;
 using test::HubRig;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "link_run_e2e_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
+// The test main owns the application.
+QApplication& App() { return *qApp; }
 
 // Runs `step` every 10 ms inside whatever modal loop runs, until it
 // returns true; gives up (hiding every window) after 15 s.

@@ -19,13 +19,8 @@
 namespace kav {
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "link_runwindows_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
+// The test main owns the application.
+QApplication& App() { return *qApp; }
 
 struct WinRig {
   WinRig() {

@@ -14,14 +14,6 @@
 namespace kav {
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "link_ui_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 // The bar's width at each moment a window comes up.
 struct ShowWatch : QObject {
   QList<int> widths;
@@ -38,7 +30,6 @@ struct Seen {
 };
 
 TEST(ProgressWindows, FollowDownloadAndUpload) {
-  App();
   QWidget main;
   LinkUi ui = MakeQtLinkUi(&main);
   auto* down = static_cast<ProgressBox*>(ui.transfer.downbox);
@@ -81,7 +72,6 @@ TEST(ProgressWindows, FollowDownloadAndUpload) {
 }
 
 TEST(MainWindowHooks, BoundToTheLink) {
-  App();
   test::HubRig r;
   MainWindowHooks hooks;
   BindLinkHooks(hooks, *r.link);
@@ -95,8 +85,6 @@ TEST(MainWindowHooks, BoundToTheLink) {
 }
 
 TEST(MainWindowHooks, ProgramLinkDownloadsFromTheButton) {
-  App();
-  QStandardPaths::setTestModeEnabled(true);  // keeps the user's own settings untouched
   sim::HubSimulator hub;
   {
     std::unique_ptr<QSettings> store(PortSettings::OpenDefaultStore());
@@ -106,9 +94,7 @@ TEST(MainWindowHooks, ProgramLinkDownloadsFromTheButton) {
   ScriptedMessages msgs;
   AppState st;
   st.messages = &msgs;
-  InitHardware(st.Axes);
-  FillMMINames(st);
-  InitProg(st);
+  test::DefaultState(st);
   st.ProgChanged = kTrue;
   QWidget main;
   ProgramLink program(st, &main);

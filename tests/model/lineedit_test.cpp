@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lineedit_view.h"
+#include "recordingview.h"
 #include "model/appstate.h"
 #include "model/lineedit.h"
 #include "model/messages.h"

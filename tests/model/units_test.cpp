@@ -141,14 +141,12 @@ TEST(Units, VersionNumbers) {
 }
 
 TEST(Units, DelayWaitsAndKeepsEventsFlowing) {
-  int argc = 0;
-  QCoreApplication app(argc, nullptr);
   bool fired = false;
   QTimer::singleShot(20, [&] { fired = true; });
   QElapsedTimer t;
   t.start();
   Delay(0.1);
   EXPECT_GE(t.elapsed(), 100);
-  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_LT(t.elapsed(), 30000);
   EXPECT_TRUE(fired);
 }

@@ -11,8 +11,6 @@
 using namespace kav;
 
 TEST(DialogSupport, BarWriteDoesNotEchoIntoTheText) {
-  int argc = 0;
-  QApplication app(argc, nullptr);
   AppState st;
   InitHardware(st.Axes);
   QLineEdit speedText;
@@ -73,8 +71,6 @@ struct MotionDialog {
 }  // namespace
 
 TEST(DialogSupport, NormalisersWorkOnTheDialogsNamedControls) {
-  int argc = 0;
-  QApplication app(argc, nullptr);
   AppState st;
   InitHardware(st.Axes);
   st.Axes.CustomSpr[2] = 300;  // model 3 at a low custom resolution: 0.25 rev/s, 10 rev/s^2 at least

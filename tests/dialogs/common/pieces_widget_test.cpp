@@ -26,9 +26,6 @@ namespace {
 
 class PiecesWidgetTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QApplication::instance()) new QApplication(argc_, argv_);
-  }
   PiecesWidgetTest() {
     InitHardware(st.Axes);
     FillMMINames(st);
@@ -45,9 +42,6 @@ class PiecesWidgetTest : public ::testing::Test {
 
   AppState st;
   QWidget form;
-  static inline int argc_ = 1;
-  static inline char name_[16] = "pieces";
-  static inline char* argv_[2] = {name_, nullptr};
 };
 
 TEST_F(PiecesWidgetTest, AxisListRunsItsHandlerForEverySelection) {

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "../../model/lineedit_view.h"
+#include "recordingview.h"
 #include "dialogs/common/instdialog.h"
 #include "model/numconv.h"
 #include "qtprint.h"
@@ -91,9 +91,6 @@ void Press(QWidget* target, int key) {
 
 class RulesDialogTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QApplication::instance()) new QApplication(argc_, argv_);
-  }
   RulesDialogTest() {
     InitProg(st);
     st.view = &view;
@@ -108,9 +105,6 @@ class RulesDialogTest : public ::testing::Test {
   AppState st;
   kav::testing::RecordingView view;
   ScriptedMessages msgs;
-  static inline int argc_ = 1;
-  static inline char name_[16] = "rulesdialog";
-  static inline char* argv_[2] = {name_, nullptr};
 };
 
 TEST_F(RulesDialogTest, RulesAloneLoadCleanCheckAndStore) {

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "../../model/lineedit_view.h"
+#include "recordingview.h"
 #include "dialogs/flow/register.h"
 #include "editor/editing/instdialogregistry.h"
 #include "model/messages.h"
@@ -20,9 +20,6 @@ namespace kav::testing {
 
 class FlowDialogTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QApplication::instance()) new QApplication(argc_, argv_);
-  }
   FlowDialogTest() : registry(st) {
     InitHardware(st.Axes);
     InitProg(st);
@@ -71,9 +68,6 @@ class FlowDialogTest : public ::testing::Test {
   RecordingView view;
   ScriptedMessages msgs;
   InstDialogRegistry registry;
-  static inline int argc_ = 1;
-  static inline char name_[16] = "flowdialogs";
-  static inline char* argv_[2] = {name_, nullptr};
 };
 
 }  // namespace kav::testing

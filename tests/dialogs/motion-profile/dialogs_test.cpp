@@ -28,14 +28,8 @@ using namespace kav;
 
 namespace {
 
-// One application for the whole run, never destroyed: Qt's own globals go
-// first at exit.
-void App() {
-  static int argc = 1;
-  static char name[] = "motionprofile_dialogs_tests";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
+// The test main owns the application.
+void App() {}
 
 struct IconView : ListingView {
   std::vector<std::pair<int, int>> icons;

@@ -31,15 +31,8 @@ using namespace kav::motiontest;
 
 namespace {
 
-// One application for the whole run, never destroyed: a static one would be
-// torn down after Qt's own globals.
-QApplication& App() {
-  static int argc = 1;
-  static char arg0[] = "motion_dialog_tests";
-  static char* argv[] = {arg0, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
+// The test main owns the application.
+QApplication& App() { return *qApp; }
 
 void Key(QWidget* w, int key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);

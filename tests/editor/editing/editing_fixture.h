@@ -9,7 +9,7 @@
 #include <functional>
 #include <map>
 
-#include "../../model/lineedit_view.h"
+#include "recordingview.h"
 #include "editor/editing/instdialogregistry.h"
 #include "editor/editing/limitbranch.h"
 #include "editor/listing/listingrules.h"
@@ -20,20 +20,6 @@
 #include "qtprint.h"
 
 namespace kav::testing {
-
-// One QApplication for the whole test program (offscreen platform).
-class QtAppEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (!QApplication::instance()) app_ = new QApplication(argc_, argv_);
-  }
-
- private:
-  int argc_ = 1;
-  char name_[8] = "editing";
-  char* argv_[2] = {name_, nullptr};
-  QApplication* app_ = nullptr;
-};
 
 // A listing view that also remembers, per row, whether the last icon it was
 // given is the cyan one (the row was the limit-branch target at that moment).

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../../model/lineedit_view.h"
 #include "editing_fixture.h"
 #include "editor/editing/limitbranch.h"
 #include "model/appstate.h"

@@ -11,7 +11,6 @@
 namespace kav::testing {
 namespace {
 
-const auto* const kQtEnv = ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
 
 using PickerTest = EditingFixture;
 

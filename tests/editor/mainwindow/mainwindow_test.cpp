@@ -24,20 +24,6 @@
 namespace kav {
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "editor_mainwindow_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    auto* a = new QApplication(argc, argv);
-    static QTemporaryDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    return a;
-  }();
-  return *app;
-}
-
 QString StoredPort() {
   QSettings s(QSettings::UserScope, QStringLiteral("Kavdesk"), QStringLiteral("Kavdesk"));
   return s.value(QStringLiteral("Startup/ComPort")).toString();
@@ -58,8 +44,7 @@ struct Fixture {
   std::unique_ptr<LongForm> form;
 
   explicit Fixture(bool allHooks = true) {
-    App();
-    MainWindowHooks h;
+      MainWindowHooks h;
     h.resetLinkState = [this] { calls.push_back("resetLinkState"); };
     h.startComm = [this] { calls.push_back("startComm"); state.PortIndex = port - 1; };
     h.portNumber = [this] { return port; };
@@ -263,7 +248,6 @@ TEST(Commands, CloseWithoutAnOpenPortSendsNothing) {
 }
 
 TEST(Commands, ATransferLocksTheWindowUntilItEnds) {
-  App();
   AppState st;
   ScriptedMessages m;
   MainWindowHooks h;

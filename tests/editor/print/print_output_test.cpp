@@ -27,14 +27,6 @@
 namespace kav {
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "print_output_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 // Prints to a PDF file without a dialog.
 class PdfPrinters : public PrinterFactory {
  public:
@@ -121,7 +113,6 @@ QString PdfText(const QString& pdf) {
 }
 
 TEST(PrintToPdf, EveryLineTypeReadsBackInOrder) {
-  App();
   ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
       << "pdftotext (poppler-utils) is needed to read the printed PDF";
   QTemporaryDir dir;
@@ -162,7 +153,6 @@ TEST(PrintToPdf, EveryLineTypeReadsBackInOrder) {
 }
 
 TEST(PrintToPdf, LongProgramBreaksIntoPagesWithoutLosingLines) {
-  App();
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
   AppState st = ProgramOfEveryType();
@@ -180,7 +170,6 @@ TEST(PrintToPdf, LongProgramBreaksIntoPagesWithoutLosingLines) {
 }
 
 TEST(PrintCommandFlow, CancelAndFailuresAreReportedAtMostOnce) {
-  App();
   AppState st = ProgramOfEveryType();
   struct Case {
     const char* name;
@@ -213,7 +202,6 @@ TEST(PrintCommandFlow, CancelAndFailuresAreReportedAtMostOnce) {
 // not the caption's name: Clear and a damaged file reset the caption to
 // "untitled", but not the dialog; a cancelled dialog leaves no name.
 TEST(PrintFileName, NamesTheFileLastPickedInTheFileDialog) {
-  App();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   QtFileDialog files(nullptr, [&] { return dir.path(); });
@@ -295,7 +283,6 @@ class TestDialogPrinters : public DialogPrinterFactory {
 };
 
 TEST(PrintDialog, OffersNoRangeSelectionOrFileAndCancelEndsQuietly) {
-  App();
   TestDialogPrinters printers(true);
   bool seen = false;
   QAbstractPrintDialog::PrintDialogOptions options;

@@ -12,17 +12,7 @@
 namespace kav {
 namespace {
 
-int argc = 1;
-char arg0[] = "files_ui_test";
-char* argv[] = {arg0, nullptr};
-
-class FilesUiTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    if (!QApplication::instance()) app = new QApplication(argc, argv);
-  }
-  static inline QApplication* app = nullptr;
-};
+class FilesUiTest : public ::testing::Test {};
 
 TEST_F(FilesUiTest, LoadingWindowShowsItsNoticeWithoutBlocking) {
   LoadingWindow w;
