@@ -69,7 +69,6 @@ TEST(Application, StartsWithEveryPartOverTheMainWindow) {
 }
 
 TEST(Application, ChangeOpensTheDriveWindowWhoseOkRescalesTheProgram) {
-  App();
   QStandardPaths::setTestModeEnabled(true);
   ScriptedMessages msgs;
   Application app(Application::Options{0.0, &msgs});
