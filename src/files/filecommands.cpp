@@ -131,7 +131,6 @@ void FileCommands::OpenFile(const QString& fileName) {
     loading_.HideLoading();
     return;
   }
-  const bool programFile = fileName.toUpper().endsWith(QStringLiteral(".OMX"));
   QByteArray bytes;
   bool readOk = file.size() <= kMaxFileSize;
   if (readOk) {
@@ -139,14 +138,23 @@ void FileCommands::OpenFile(const QString& fileName) {
     readOk = file.error() == QFileDevice::NoError;
   }
   file.close();
+  if (!readOk) {
+    FileDamaged(fileName);
+    st_.View().MarkConcurrent();
+    return;
+  }
+  ReadFileBytes(fileName, bytes);
+}
 
+void FileCommands::ReadFileBytes(const QString& fileName, QByteArrayView bytes) {
+  const bool programFile = fileName.toUpper().endsWith(QStringLiteral(".OMX"));
   // A text editor may have put a byte-order mark before line 1.
   QByteArrayView text(bytes);
   if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
   QByteArray first;
   QByteArrayView rest;
   SplitFirstLine(text, first, rest);
-  const std::optional<float> version = readOk ? VersionNumber(VersionLine(first)) : std::nullopt;
+  const std::optional<float> version = VersionNumber(VersionLine(first));
   if (!version) {
     FileDamaged(fileName);
   } else if (programFile) {
