@@ -14,6 +14,7 @@
 #include "viewerwindow.h"
 
 int main(int argc, char** argv) {
+  kav::PrepareRuntimeFolder();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(kav::kHelpApplication));
 
