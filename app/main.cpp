@@ -4,11 +4,13 @@
 #include "editor/appwiring.h"
 #include "editor/filecommandsui.h"
 #include "editor/help.h"
+#include "editor/helpprotocol.h"
 #include "editor/pickerwiring.h"
 #include "editor/printcommand.h"
 #include "link/ui/programlink.h"
 
 int main(int argc, char** argv) {
+  kav::PrepareRuntimeFolder();
   QApplication qapp(argc, argv);
   kav::Application app;
 
