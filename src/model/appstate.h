@@ -6,12 +6,11 @@
 
 #include "model/axisconfig.h"
 #include "model/flags.h"
+#include "model/messages.h"
 #include "model/progline.h"
 #include "model/views.h"
 
 namespace kav {
-
-class MessageService;
 
 inline constexpr int kStringPoolMax = 1536;
 
@@ -37,11 +36,6 @@ struct AppState {
   Flag MMIActive = kFalse;
   Flag TermActive = kFalse;
   Flag TermClosed = kFalse;
-  // A hub message being collected by the receive handler.
-  struct HubMessageBuffer {
-    bool collecting = false;
-    QByteArray bytes;
-  } HubMsgBuf;
 
   // Operator-panel texts of the prompt lines as the hub stores them.
   QByteArray StringPool;
@@ -62,9 +56,15 @@ struct AppState {
   QString FileName;             // program file shown in the caption; empty: "untitled"
 
   ListingView* view = &NullView();
-  MessageService* messages = nullptr;
+  RunDisplay* runDisplay = &NullRunDisplay();
+  // The program's message service, set once where the program is put
+  // together (tests set a ScriptedMessages). Read it through Messages().
+  MessageService* messages = &NoMessages();
 
   ListingView& View() const { return *view; }
+  RunDisplay& Run() const { return *runDisplay; }
+  // Never missing: without a service the messages answer as if dismissed.
+  MessageService& Messages() const { return messages ? *messages : NoMessages(); }
 };
 
 // Fills MMIVarNames and MMIDataKinds.

@@ -7,21 +7,23 @@
 
 namespace kav {
 
-SpeedFix FixSpeed(const QString& typed, const AxisConfig& cfg, int axis) {
-  double s = LeadingNumber(typed);
-  if (IsSet(axis >= 0 && axis <= 7 ? cfg.UseUnits[axis] : kFalse)) s = UnitsToRevs(s, cfg, axis);
+double QuantiseSpeed(double s, const AxisConfig& cfg, int axis) {
   const double minS = MinSpeed(cfg, axis), maxS = MaxSpeed(cfg, axis);
-  if (s < minS) s = minS;
+  if (!(s >= minS)) s = minS;  // NaN too
   if (s > maxS) s = maxS;
-  // Whole multiples of 50 steps per second, as the hub stores speeds.
   const double spr = StepsPerRev(cfg, axis);
   if (spr > 0) {
     const int64_t steps = RoundHalfEven(s * spr);
     s = static_cast<double>((steps / 50) * 50) / spr;
-    // A speed below one step of 50 steps/s would fall under the minimum:
-    // take the smallest step at or above the minimum instead.
     if (s < minS - 1e-6) s = std::ceil(minS * spr / 50.0 - 1e-6) * 50.0 / spr;
   }
+  return s;
+}
+
+SpeedFix FixSpeed(const QString& typed, const AxisConfig& cfg, int axis) {
+  double s = LeadingNumber(typed);
+  if (IsSet(axis >= 0 && axis <= 7 ? cfg.UseUnits[axis] : kFalse)) s = UnitsToRevs(s, cfg, axis);
+  s = QuantiseSpeed(s, cfg, axis);
   SpeedFix r;
   r.revs = s;
   r.text = FormatPattern(RevsToUserUnits(s, cfg, axis), QStringLiteral("#0.0000"));

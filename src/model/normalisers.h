@@ -11,12 +11,23 @@ namespace kav {
 // canonical text and scroll-bar position out. The dialog writes the results
 // into its controls with SettingBars set around the bar writes.
 
+// The one rule for a speed the hub will run, in rev/s: limited to
+// MinSpeed..MaxSpeed of the axis, then cut down to a whole multiple of 50
+// steps per second, as the hub stores speeds. A cut that falls below the
+// minimum speed (a speed under 50 steps/s, or a low custom resolution) takes
+// the smallest multiple of 50 steps/s at or above the minimum instead: under
+// 50 steps/s that is 50 steps/s itself. So the text, the speed slider (never
+// below its minimum) and the stored speed agree. A resolution of 0 or less
+// skips the cut; a value that is no number reads as the minimum.
+double QuantiseSpeed(double revs, const AxisConfig& cfg, int axis);
+
 struct SpeedFix {
   double revs = 0;   // stored speed, rev/s
   QString text;      // shown text, "#0.0000" in the axis's display unit
   int bar = 0;       // speed bar position, rev/s x 40
 };
-// Also serves the return speed (FixRetSpeed).
+// The typed speed through QuantiseSpeed (in the axis's user units when it
+// has them on). Also serves the return speed (FixRetSpeed).
 SpeedFix FixSpeed(const QString& typed, const AxisConfig& cfg, int axis);
 SpeedFix FixRetSpeed(const QString& typed, const AxisConfig& cfg, int axis);
 

@@ -1,5 +1,7 @@
 #include "model/numconv.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -175,6 +177,38 @@ QString FormatPattern(double value, const QString& pattern) {
   bool nonZero = whole.find_first_not_of("0,") != std::string::npos ||
                  frac.find_first_not_of('0') != std::string::npos;
   if (value < 0 && nonZero) out = "-" + out;
+  return QString::fromLatin1(out.c_str());
+}
+
+QString SingleText(float v) {
+  if (!std::isfinite(v) || v == 0) return QStringLiteral("0");
+  // The shortest digits that read back as the same single, in scientific form
+  // "d.ddde+XX"; then plain decimals for exponents -5..6 (up to the seven
+  // digits a single holds), the exponent form beyond.
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+  const std::string sci(buf, res.ptr);
+  const size_t e = sci.find('e');
+  std::string digits = sci.substr(0, e);
+  digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+  const int exp = std::atoi(sci.c_str() + e + 1);
+  std::string out;
+  if (exp >= -5 && exp <= 6) {
+    if (exp < 0) {
+      out = "0." + std::string(-exp - 1, '0') + digits;
+    } else if (static_cast<int>(digits.size()) <= exp + 1) {
+      out = digits + std::string(exp + 1 - digits.size(), '0');
+    } else {
+      out = digits.substr(0, exp + 1) + "." + digits.substr(exp + 1);
+    }
+  } else {
+    out = digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    char ex[16];
+    std::snprintf(ex, sizeof ex, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
+    out += ex;
+  }
+  if (v < 0) out.insert(out.begin(), '-');
   return QString::fromLatin1(out.c_str());
 }
 

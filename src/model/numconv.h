@@ -24,6 +24,12 @@ double LeadingNumber(const QString& text);
 // value below 1.
 QString FormatPattern(double value, const QString& pattern);
 
+// A single-precision value as the shortest text that reads back as the same
+// single ("0.1", not "0.100000001"; "1E+20" for large values, "-0.5", "0"),
+// with "." as the decimal point whatever the locale. NaN and infinities
+// give "0".
+QString SingleText(float v);
+
 // A whole number as plain decimal digits (with "-" when negative).
 QString IntText(int64_t v);
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <set>
 
-#include "editor/helpprotocol.h"
+#include "editor/help/helpprotocol.h"
 #include "files/filecommands.h"
 #include "files/filetext.h"
 #include "linecode/linecode.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "qtprint.h"
 
 #include "model/units.h"
@@ -117,4 +119,41 @@ TEST(NormalisersBrokenConfig, ZeroOrNegativeResolutionAndUnitsGiveValuesInsideTh
       EXPECT_FALSE(a.accel.text.contains("nan") || a.accel.text.contains("inf")) << k.what << " " << typed;
     }
   }
+}
+
+TEST(QuantiseSpeedTest, WholeMultiplesOf50StepsNeverBelowTheMinimum) {
+  struct K { int16_t model; int16_t sprCode; int32_t customSpr; double revs; double steps; };
+  const K cases[] = {
+      {1, 8, 0, 1.2345, 24650},  // 20000 steps/rev: cut down
+      {1, 0, 0, 0.1, 50},        // 200 steps/rev: 20 steps/s keeps 50 steps/s, not 0
+      {1, 2, 0, 0.025, 50},      // 1000 steps/rev: 25 steps/s
+      {1, 0, 0, 0, 50},
+      {1, 15, 0, 0.025, 1300},   // 50800 steps/rev: 1270 cut to 1250 would fall under the minimum
+      {3, 16, 1000, 0.1, 150},   // minimum 0.125 rev/s: 100 steps/s is too slow
+      {3, 16, 300, 0.25, 100},   // minimum 0.25 rev/s at 300 steps/rev
+      {1, 8, 0, 500, 1000000},   // the maximum, 50 rev/s
+      {1, 0, 0, 2.5, 500},
+  };
+  for (const K& k : cases) {
+    AxisConfig c = Defaults();
+    c.DriveModel[0] = k.model;
+    c.SprCode[0] = k.sprCode;
+    c.CustomSpr[0] = k.customSpr;
+    const double spr = StepsPerRev(c, 0);
+    const double q = QuantiseSpeed(k.revs, c, 0);
+    EXPECT_NEAR(q * spr, k.steps, 1e-6) << k.model << "/" << spr << " " << k.revs;
+    EXPECT_GE(q, MinSpeed(c, 0) - 1e-9);
+    // FixSpeed shows the same value and its slider stays within the limits.
+    c.UseUnits[0] = kFalse;
+    const SpeedFix f = FixSpeed(QString::number(k.revs), c, 0);
+    EXPECT_DOUBLE_EQ(f.revs, q);
+    const BarLimits b = SetBarLimits("FeedReturn", c, 0);
+    EXPECT_GE(f.bar, b.speedMin) << spr << " " << k.revs;
+    EXPECT_LE(f.bar, b.speedMax);
+  }
+  AxisConfig c = Defaults();
+  EXPECT_NEAR(QuantiseSpeed(std::nan(""), c, 0), 0.025, 1e-9);
+  c.SprCode[0] = 16;
+  c.CustomSpr[0] = 0;  // no resolution: limits only, no division
+  EXPECT_DOUBLE_EQ(QuantiseSpeed(3.3, c, 0), 3.3);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "qtprint.h"
 
 #include "model/flags.h"
@@ -73,6 +76,37 @@ TEST(FormatPattern, WorkedExamples) {
   for (const auto& c : cases)
     EXPECT_EQ(FormatPattern(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.text))
         << c.value << " " << c.pattern;
+}
+
+TEST(FormatPattern, TheDialogsFormats) {
+  struct Case { double value; const char* pattern; const char* text; };
+  const Case cases[] = {
+      {2.005, "#0.00", "2.01"},   {0.5, "#0.00", "0.50"},     {300, "#0.00", "300.00"},
+      {0.12345, "#0.0000", "0.1235"}, {1.5, "##0.000", "1.500"}, {0.0004, "##0.000", "0.000"},
+      {1234.5, "##0.000", "1234.500"}, {12.345, "0.00", "12.35"}, {0.4, "0.00", "0.40"},
+      {1.25, "0.0", "1.3"},      {-1.25, "0.0", "-1.3"},      {0.49, "0", "0"},
+      {16000000, "#########0.0####", "16000000.0"}, {0.00001, "#########0.0####", "0.00001"},
+      {123.45678, "###0.0#", "123.46"}, {0.04, "###0.0", "0.0"}, {9999.5, "####", "10000"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatPattern(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.text))
+        << c.value << " " << c.pattern;
+}
+
+TEST(SingleText, ShortestTextThatReadsBackAsTheSameSingle) {
+  struct Case { float value; const char* text; };
+  const Case cases[] = {
+      {0.1f, "0.1"},        {3.0f, "3"},           {-0.5f, "-0.5"},     {0.0f, "0"},
+      {-0.0f, "0"},         {1.025f, "1.025"},     {100000.0f, "100000"}, {1234567.0f, "1234567"},
+      {16777216.0f, "1.6777216E+07"}, {1e20f, "1E+20"}, {0.00001f, "0.00001"}, {1.5e-6f, "1.5E-06"},
+      {3.4028235e38f, "3.4028235E+38"}, {0.3333333f, "0.3333333"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SingleText(c.value), QString::fromLatin1(c.text)) << c.text;
+  EXPECT_EQ(SingleText(std::numeric_limits<float>::quiet_NaN()), "0");
+  EXPECT_EQ(SingleText(std::numeric_limits<float>::infinity()), "0");
+  // Every text reads back as the single it came from.
+  for (float v : {0.1f, 0.7f, 2.675f, 1e-7f, 123456.79f, 7.0e10f})
+    EXPECT_EQ(static_cast<float>(LeadingNumber(SingleText(v))), v) << v;
 }
 
 TEST(FormatPattern, DecimalTextNotBinaryNoise) {

@@ -27,19 +27,34 @@ ProgLine& InstDialog::CurRecord() { return st_.Prog[CurRow()]; }
 void InstDialog::ShowModal() { exec(); }
 
 void InstDialog::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) Activate(CurRecord());
+  if (!event->spontaneous()) {
+    // A QDialog makes the first push button the default when there is none;
+    // here Enter follows the dialog's policy (and a focused button takes it,
+    // see keyPressEvent), so no button may become the default on its own.
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    Activate(CurRecord());
+  }
   QDialog::showEvent(event);
 }
 
 void InstDialog::keyPressEvent(QKeyEvent* event) {
   // Esc does nothing in an instruction dialog.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  if (event->matches(QKeySequence::Cancel) || event->key() == Qt::Key_Escape) {
     event->accept();
     return;
   }
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && enter_ == EnterPolicy::None) {
-    event->accept();
-    return;
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter) {
+    // A push button with the focus takes Enter itself, whatever the default.
+    if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible()) {
+      if (b->isEnabled()) b->click();
+      event->accept();
+      return;
+    }
+    if (enter_ == EnterPolicy::None) {
+      event->accept();
+      return;
+    }
   }
   QDialog::keyPressEvent(event);
 }

@@ -29,7 +29,9 @@ using HelpFunction = std::function<void(const QString& doc)>;
 // Enter: by default OK is the default button. A dialog that calls
 // UseInvisibleDefault() gets a button named "invisible", outside the visible
 // area, as its default: Enter runs the handler given and never closes the
-// window. NoDefaultButton() leaves Enter with no button at all.
+// window. NoDefaultButton() leaves Enter with no button at all. A push button
+// that has the focus takes Enter itself; no other button ever becomes the
+// default on its own.
 class InstDialog : public QDialog {
   Q_OBJECT
 
@@ -114,6 +116,8 @@ class RulesDialog : public InstDialog {
 
  protected:
   // The fields into the controls, and the controls' values as fields.
+  // ToControls runs at activation and again with the cleaned fields during
+  // OK, so writing the same fields twice must change nothing more.
   virtual void ToControls(const Fields& f) = 0;
   virtual Fields FromControls() const = 0;
 

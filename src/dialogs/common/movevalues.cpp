@@ -1,0 +1,39 @@
+#include "dialogs/common/movevalues.h"
+
+#include <algorithm>
+
+#include "model/numconv.h"
+#include "model/units.h"
+
+namespace kav {
+
+DistFix CleanUpDist(const QString& typed, const AxisConfig& cfg, int axis, DistRange range) {
+  const double lo = range == DistRange::Signed ? -kMaxDist : kMinDist;
+  const double hi = kMaxDist;
+  const bool units = axis >= 0 && axis <= 7 && IsSet(cfg.UseUnits[axis]) && cfg.StepsPerUnit[axis] > 0;
+  const double spu = units ? cfg.StepsPerUnit[axis] : 1.0;
+  const double v = std::clamp(LeadingNumber(typed), lo / spu, hi / spu);
+  DistFix f;
+  f.steps = static_cast<int32_t>(std::clamp<int64_t>(RoundHalfEven(v * spu), static_cast<int64_t>(lo),
+                                                     static_cast<int64_t>(hi)));
+  f.text = FormatDist(f.steps, cfg, axis);
+  return f;
+}
+
+DistFix CleanUpDist2(const QString& typed, const AxisConfig& cfg, int axis, int32_t dist) {
+  DistFix f = CleanUpDist(typed, cfg, axis);
+  if (dist >= kMinDist && f.steps > dist) {
+    f.steps = dist;
+    f.text = FormatDist(f.steps, cfg, axis);
+  }
+  return f;
+}
+
+DelayFix CleanUpDelay(const QString& typed) {
+  DelayFix f;
+  f.text = FormatPattern(std::clamp(LeadingNumber(typed), 0.01, 300.0), QStringLiteral("#0.00"));
+  f.bar = static_cast<int>(std::clamp<int64_t>(RoundHalfEven(LeadingNumber(f.text) * 100), 1, 30000));
+  return f;
+}
+
+}  // namespace kav
