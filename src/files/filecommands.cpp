@@ -1,6 +1,7 @@
 #include "files/filecommands.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "files/filetext.h"
@@ -39,6 +40,31 @@ QString VersionLine(const QByteArray& first) {
   if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
     t = t.mid(1, t.size() - 2).trimmed();
   return t;
+}
+
+// Writes all of text. The system may take part of it and refuse the rest
+// (a full disk): the next write then fails with the system's reason, which
+// the file keeps as its error text.
+bool WriteAll(QFileDevice& file, const QByteArray& text) {
+  qint64 done = 0;
+  while (done < text.size()) {
+    const qint64 n = file.write(text.constData() + done, text.size() - done);
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+// Why the file could not be opened for saving. For an existing file the
+// save file gives its own wording ("Existing file ... is not writable");
+// opening the file itself for appending (which changes nothing) gives the
+// system's reason instead.
+QString OpenFailureReason(const QString& fileName, const QString& saveFileText) {
+  if (QFileInfo::exists(fileName)) {
+    QFile probe(fileName);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) return probe.errorString();
+  }
+  return saveFileText.isEmpty() ? QStringLiteral("Unknown error") : saveFileText;
 }
 
 QString DamagedText(const QString& fileName) {
@@ -87,12 +113,14 @@ bool FileCommands::SaveTo(const QString& fileName) {
   // The new text goes to a temporary file beside the old one, which it
   // replaces only when it is complete.
   QSaveFile file(fileName);
-  bool ok = file.open(QIODevice::WriteOnly);
-  if (ok) ok = file.write(text) == text.size();
-  if (ok) ok = file.commit();
-  if (!ok) {
-    const QString why = file.errorString();
+  QString why;
+  if (!file.open(QIODevice::WriteOnly)) {
+    why = OpenFailureReason(fileName, file.errorString());
+  } else if (!WriteAll(file, text) || !file.commit()) {
+    why = file.errorString();
     file.cancelWriting();
+  }
+  if (!why.isNull()) {
     messages_.Show(QStringLiteral("Error saving file: ") + why, QString(), MsgButtons::Ok,
                    MsgIcon::None);
     return false;
@@ -131,7 +159,6 @@ void FileCommands::OpenFile(const QString& fileName) {
     loading_.HideLoading();
     return;
   }
-  const bool programFile = fileName.toUpper().endsWith(QStringLiteral(".OMX"));
   QByteArray bytes;
   bool readOk = file.size() <= kMaxFileSize;
   if (readOk) {
@@ -139,14 +166,23 @@ void FileCommands::OpenFile(const QString& fileName) {
     readOk = file.error() == QFileDevice::NoError;
   }
   file.close();
+  if (!readOk) {
+    FileDamaged(fileName);
+    st_.View().MarkConcurrent();
+    return;
+  }
+  ReadFileBytes(fileName, bytes);
+}
 
+void FileCommands::ReadFileBytes(const QString& fileName, QByteArrayView bytes) {
+  const bool programFile = fileName.toUpper().endsWith(QStringLiteral(".OMX"));
   // A text editor may have put a byte-order mark before line 1.
   QByteArrayView text(bytes);
   if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
   QByteArray first;
   QByteArrayView rest;
   SplitFirstLine(text, first, rest);
-  const std::optional<float> version = readOk ? VersionNumber(VersionLine(first)) : std::nullopt;
+  const std::optional<float> version = VersionNumber(VersionLine(first));
   if (!version) {
     FileDamaged(fileName);
   } else if (programFile) {

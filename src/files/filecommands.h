@@ -66,6 +66,10 @@ class FileCommands {
   bool SaveTo(const QString& fileName);
   // Reads fileName as Open does after its dialog.
   void OpenFile(const QString& fileName);
+  // What OpenFile does with the bytes it read: line 1 gives the version, the
+  // name's extension the reader (".omx" the program file, any other the
+  // sibling tool's file).
+  void ReadFileBytes(const QString& fileName, QByteArrayView bytes);
 
   // Readers of a file whose line 1 gave the version number version; rest is
   // what follows line 1. Both redraw the listing and name the file in the

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstring>
 #include <deque>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "files/filecommands.h"
 #include "files/programfile.h"
@@ -41,7 +43,7 @@ class RecordingLoading : public LoadingNotice {
 };
 
 class FileCommandsTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     test::DefaultState(st);
@@ -114,38 +116,88 @@ TEST_F(FileCommandsTest, SaveWritesTheProgramAndNamesIt) {
       << "no temporary file is left beside it";
 }
 
-TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
-  const QString path = Path(QStringLiteral("keep.omx"));
-  Put(path, "the program saved before");
-  st.ProgChanged = kTrue;
-  st.FileName = QStringLiteral("earlier.omx");
+// The system's description of an error number, as the message shows it.
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-  // The disk fills up: no file may grow beyond a few bytes while saving.
+// Runs fn with no file allowed to grow beyond a few bytes, as on a full disk.
+template <typename Fn>
+void WithFileSizeLimit(Fn fn) {
   struct rlimit old {};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
   struct rlimit tiny = old;
   tiny.rlim_cur = 4096;
   auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  const bool saved = Commands().SaveTo(path);
+  fn();
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
+}
+
+// A save to path that fails: the old file stays, the message gives the
+// system's reason, and nothing else changes.
+void ExpectSaveFails(FileCommandsTest& t, const QString& path, int error, bool fullDisk = false) {
+  const QByteArray before = t.Contents(path);
+  t.msgs.clear();
+  t.view.log.clear();
+  t.st.ProgChanged = kTrue;
+  t.st.FileName = QStringLiteral("earlier.omx");
+  bool saved = true;
+  if (fullDisk) WithFileSizeLimit([&] { saved = t.Commands().SaveTo(path); });
+  else saved = t.Commands().SaveTo(path);
 
   EXPECT_FALSE(saved);
-  EXPECT_EQ(Contents(path), "the program saved before");
-  ASSERT_EQ(msgs.shown().size(), 1u);
-  EXPECT_TRUE(msgs.shown()[0].text.startsWith(QStringLiteral("Error saving file: ")));
-  EXPECT_GT(msgs.shown()[0].text.size(), 19) << "the system's description follows";
-  EXPECT_EQ(msgs.shown()[0].title, QString());
-  EXPECT_EQ(msgs.shown()[0].icon, MsgIcon::None);
-  EXPECT_EQ(st.ProgChanged, kTrue);
-  EXPECT_EQ(st.FileName, QStringLiteral("earlier.omx"));
-  EXPECT_TRUE(view.log.isEmpty());
+  EXPECT_EQ(t.Contents(path), before);
+  ASSERT_EQ(t.msgs.shown().size(), 1u);
+  EXPECT_EQ(t.msgs.shown()[0].text.toStdString(),
+            (QStringLiteral("Error saving file: ") + SystemReason(error)).toStdString());
+  EXPECT_EQ(t.msgs.shown()[0].title, QString());
+  EXPECT_EQ(t.msgs.shown()[0].icon, MsgIcon::None);
+  EXPECT_EQ(t.st.ProgChanged, kTrue);
+  EXPECT_EQ(t.st.FileName, QStringLiteral("earlier.omx"));
+  EXPECT_TRUE(t.view.log.isEmpty());
+}
 
-  msgs.clear();
-  EXPECT_FALSE(Commands().SaveTo(Path(QStringLiteral("no/such/folder/x.omx"))));
-  ASSERT_EQ(msgs.shown().size(), 1u);
-  EXPECT_TRUE(msgs.shown()[0].text.startsWith(QStringLiteral("Error saving file: ")));
+TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndGivesTheSystemsReason) {
+  FillProgram();  // a file far larger than the size limit of a full disk
+  const QString keep = Path(QStringLiteral("keep.omx"));
+  const QString notFolder = Path(QStringLiteral("plain"));
+  Put(keep, "the program saved before");
+  Put(notFolder, "a file, not a folder");
+  {
+    SCOPED_TRACE("the disk fills up while writing");
+    ExpectSaveFails(*this, keep, EFBIG, true);
+  }
+  {
+    SCOPED_TRACE("the folder does not exist");
+    ExpectSaveFails(*this, Path(QStringLiteral("no/such/folder/x.omx")), ENOENT);
+  }
+  {
+    SCOPED_TRACE("a file stands where the folder should be");
+    ExpectSaveFails(*this, notFolder + QStringLiteral("/x.omx"), ENOTDIR);
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no temporary file is left";
+}
+
+TEST_F(FileCommandsTest, SaveToReadOnlyFileOrFolderGivesTheSystemsReason) {
+  if (geteuid() == 0) GTEST_SKIP() << "the super-user writes where the permissions say no";
+  const QString locked = Path(QStringLiteral("locked.omx"));
+  const QString lockedDir = Path(QStringLiteral("lockeddir"));
+  Put(locked, "the program saved before");
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("lockeddir")));
+  Put(lockedDir + QStringLiteral("/in.omx"), "the program saved before");
+  ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner));
+  ASSERT_TRUE(QFile::setPermissions(lockedDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  const struct { const char* what; QString path; } cases[] = {
+      {"read-only file", locked},
+      {"file in a read-only folder", lockedDir + QStringLiteral("/in.omx")},
+      {"new file in a read-only folder", lockedDir + QStringLiteral("/new.omx")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectSaveFails(*this, c.path, EACCES);
+  }
+  EXPECT_EQ(QDir(lockedDir).entryList(QDir::Files), QStringList{QStringLiteral("in.omx")});
+  QFile::setPermissions(lockedDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(FileCommandsTest, CancelChangesNothingAndSaysNothing) {

@@ -41,4 +41,30 @@ inline std::optional<ProgramFileContent> ReadWhole(const QByteArray& text, const
   return ProgramFile::Read(QByteArrayView(text).sliced(e < 0 ? text.size() : e + 1), *v, before);
 }
 
+// Rewrites a file of this release into the layout an older release wrote.
+inline QByteArray OlderFile(const QByteArray& current, const QByteArray& versionText, float v) {
+  const QList<QByteArray> in = FileLines(current);
+  QList<QByteArray> out{versionText, in[1]};
+  for (int r = 0; r < kLineCount; ++r) {
+    for (char c = 'a'; c <= 'p'; ++c) {
+      QByteArray line = in[RecordLine(r, c)];
+      if ((c == 'm' || c == 'n') && v <= 1.0f) line = line.left(line.lastIndexOf(','));
+      if (c == 'p') {
+        if (v < 1.12f) continue;
+        if (v <= 1.19f) line = line.left(line.lastIndexOf(','));
+      }
+      out << line;
+    }
+  }
+  for (int j = 0; j < 8; ++j) {
+    out << in[AxisLine(j, 'q')];
+    if (v > 1.2106f) out << in[AxisLine(j, 'r')];
+  }
+  out << in[kLimitLine];
+  for (int j = 0; j < 8; ++j) out << in[kNameLine + j];
+  if (v >= 1.14f) out << in[kPortLine];
+  if (v >= 1.17f) out << in[kSameLine];
+  return JoinLines(out);
+}
+
 }  // namespace kav::test

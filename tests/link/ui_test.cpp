@@ -71,6 +71,21 @@ TEST(ProgressWindows, FollowDownloadAndUpload) {
   EXPECT_EQ(shows.widths, QList<int>({10, 10}));
 }
 
+// A progress window comes up over the middle of the main window.
+TEST(ProgressWindows, ShowOverTheMainWindow) {
+  QWidget main;
+  main.setGeometry(300, 200, 640, 456);
+  main.show();
+  LinkUi ui = MakeQtLinkUi(&main);
+  for (ProgressView* view : {ui.transfer.downbox, ui.transfer.upbox}) {
+    auto* box = static_cast<ProgressBox*>(view);
+    box->ShowBox();
+    const QPoint off = box->frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 4) << box->objectName().toStdString();
+    box->HideBox();
+  }
+}
+
 TEST(MainWindowHooks, BoundToTheLink) {
   test::HubRig r;
   MainWindowHooks hooks;

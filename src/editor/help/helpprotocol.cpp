@@ -1,8 +1,15 @@
 #include "editor/help/helpprotocol.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QtGlobal>
+
+#if defined(Q_OS_UNIX)
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace kav {
 
@@ -87,6 +94,29 @@ QString DefaultHelpChannel() {
   folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 #endif
   return HelpChannelName(QString::fromLatin1(kHelpTopic), CurrentUser(), folder);
+}
+
+void PrepareRuntimeFolder() {
+#if defined(Q_OS_UNIX)
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+  // The folder Qt would fall back to (with a warning on every use): one in
+  // the temporary folder, named after the user, that only the user may enter.
+  const uid_t uid = ::geteuid();
+  const passwd* pw = ::getpwuid(uid);
+  const QString name = pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(uid);
+  const QString path = QDir::tempPath() + QStringLiteral("/runtime-") + SafePart(name);
+  constexpr QFileDevice::Permissions kOwnerOnly =
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+  QDir().mkdir(path, kOwnerOnly);
+  const QFileInfo info(path);
+  // A folder someone else made, or a link, is not used: Qt then decides.
+  if (!info.isDir() || info.isSymLink() || info.ownerId() != uid) return;
+  constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::WriteOther | QFileDevice::ExeOther;
+  if ((info.permissions() & kOthers) && !QFile::setPermissions(path, kOwnerOnly)) return;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path));
+#endif
 }
 
 QByteArray EncodePoke(const QString& item, const QString& value) {

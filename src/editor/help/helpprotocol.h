@@ -37,6 +37,12 @@ QString HelpChannelName(const QString& topic, const QString& user, const QString
 // platform has one.
 QString DefaultHelpChannel();
 
+// Gives the process a private runtime folder (XDG_RUNTIME_DIR) when the
+// session set none, so that the toolkit and the help channel use it without
+// a warning. Call before the application object is made; the help viewer
+// started from the program inherits it and finds the same channel.
+void PrepareRuntimeFolder();
+
 // One poke line, line feed included.
 QByteArray EncodePoke(const QString& item, const QString& value);
 

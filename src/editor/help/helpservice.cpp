@@ -14,17 +14,6 @@
 
 namespace kav {
 
-namespace {
-
-bool StartDetached(const QString& program, const QStringList& args, qint64* pid) {
-  QProcess p;
-  p.setProgram(program);
-  p.setArguments(args);
-  p.setWorkingDirectory(QFileInfo(program).absolutePath());
-  return p.startDetached(pid);
-}
-
-}  // namespace
 
 QString HelpPathFor(const QString& programFolder) {
   return QDir(programFolder).absolutePath() + QStringLiteral("/Help/");
@@ -44,7 +33,36 @@ HelpSettings DefaultHelpSettings() {
 }
 
 HelpService::HelpService(HelpSettings settings, MessageService& messages)
-    : HelpService(std::move(settings), messages, &StartDetached) {}
+    : HelpService(std::move(settings), messages, Launcher()) {
+  launch_ = [this](const QString& program, const QStringList& args, qint64* pid) {
+    return StartViewer(program, args, pid);
+  };
+}
+
+HelpService::~HelpService() {
+  // A viewer that still runs goes on running when the program ends.
+  for (auto& p : viewers_)
+    if (p->state() != QProcess::NotRunning) (void)p.release();
+}
+
+bool HelpService::StartViewer(const QString& program, const QStringList& args, qint64* pid) {
+  // The viewer runs as a child of this program, which collects its exit
+  // status when it is closed: started detached, a closed viewer is left to
+  // whichever process adopts it, and where that one does not collect it
+  // (the first process of many containers and remote sessions) it stays as
+  // a defunct entry.
+  std::erase_if(viewers_, [](const std::unique_ptr<QProcess>& p) { return p->state() == QProcess::NotRunning; });
+  auto p = std::make_unique<QProcess>();
+  p->setProgram(program);
+  p->setArguments(args);
+  p->setWorkingDirectory(QFileInfo(program).absolutePath());
+  p->setProcessChannelMode(QProcess::ForwardedChannels);
+  p->start();
+  if (!p->waitForStarted(settings_.startWaitMs)) return false;
+  *pid = p->processId();
+  viewers_.push_back(std::move(p));
+  return true;
+}
 
 HelpService::HelpService(HelpSettings settings, MessageService& messages, Launcher launcher)
     : HelpPath(settings.helpPath),

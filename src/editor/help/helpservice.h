@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QProcess>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "editor/help/helplinklabel.h"
 
@@ -43,6 +46,9 @@ class HelpService {
 
   HelpService(HelpSettings settings, MessageService& messages);
   HelpService(HelpSettings settings, MessageService& messages, Launcher launcher);
+  ~HelpService();
+  HelpService(const HelpService&) = delete;
+  HelpService& operator=(const HelpService&) = delete;
 
   // Shows one document of the help folder. A name with a path in it (or
   // anything but a plain "*.pdf" name) is refused and nothing happens.
@@ -62,10 +68,12 @@ class HelpService {
 
  private:
   bool WaitForViewer();
+  bool StartViewer(const QString& program, const QStringList& args, qint64* pid);
 
   HelpSettings settings_;
   MessageService& messages_;
   Launcher launch_;
+  std::vector<std::unique_ptr<QProcess>> viewers_;
 };
 
 }  // namespace kav

@@ -1,11 +1,14 @@
 #include "editor/listing/iconlibrary.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QtMath>
+#include <algorithm>
 
 namespace kav {
 
@@ -233,37 +236,49 @@ void DrawSymbol(QPainter& p, int symbol, const QColor& ink, const QColor& back) 
 
 }  // namespace
 
-QImage DrawIcon(IconSet set, int symbol) {
+QImage DrawIcon(IconSet set, int symbol, qreal dpr) {
   if (symbol < 0 || symbol >= kSymbolCount) return QImage();
+  if (dpr <= 0) dpr = 1.0;
   const QSize size = IconSize(symbol);
   const IconColours c = ColoursOfSet(set);
-  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+  QImage img(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)),
+             QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(dpr);
   img.fill(c.back);
-  QPainter p(&img);
+  QPainter p(&img);  // draws in the picture's own 32 x 32 units
   p.setRenderHint(QPainter::Antialiasing);
   if (size.width() != 32) p.translate((size.width() - 32) / 2.0, (size.height() - 32) / 2.0);
   DrawSymbol(p, symbol, c.ink, c.back);
   return img;
 }
 
-const IconLibrary& IconLibrary::Instance() {
-  static const IconLibrary lib;
+qreal ScreenPixelRatio() {
+  qreal dpr = 1.0;
+  for (const QScreen* screen : QGuiApplication::screens()) dpr = std::max(dpr, screen->devicePixelRatio());
+  return dpr;
+}
+
+IconLibrary& IconLibrary::Instance() {
+  static IconLibrary lib;
   return lib;
 }
 
-IconLibrary::IconLibrary() {
-  for (int s = 0; s < kIconSetCount; ++s)
-    for (int k = 0; k < kSymbolCount; ++k)
-      pictures_[s][k] = QPixmap::fromImage(DrawIcon(static_cast<IconSet>(s), k));
-}
-
-const QPixmap& IconLibrary::Picture(IconSet set, int symbol) const {
+const QPixmap& IconLibrary::Picture(IconSet set, int symbol, qreal dpr) {
   if (symbol < 0 || symbol >= kSymbolCount) return empty_;
-  return pictures_[static_cast<int>(set)][symbol];
+  if (dpr <= 0) dpr = 1.0;
+  const int key = qRound(dpr * 100);
+  auto it = byRatio_.find(key);
+  if (it == byRatio_.end()) it = byRatio_.emplace(key, Set{}).first;
+  QPixmap& pic = it->second[static_cast<int>(set)][symbol];
+  if (pic.isNull()) pic = QPixmap::fromImage(DrawIcon(set, symbol, key / 100.0));
+  return pic;
 }
 
-QPixmap DrawLogo(QSize size, bool withName) {
-  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+QPixmap DrawLogo(QSize size, bool withName, qreal dpr) {
+  if (dpr <= 0) dpr = ScreenPixelRatio();
+  QImage img(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)),
+             QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(dpr);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);

@@ -243,4 +243,14 @@ std::array<QString, 8> DriveLabelTexts(const AppState& st) {
   return out;
 }
 
+int WheelScrollChange(int& pending, int angleDelta, int smallChange) {
+  constexpr int kNotch = 120;
+  // A turn the other way drops what was kept of the last one.
+  if ((pending > 0 && angleDelta < 0) || (pending < 0 && angleDelta > 0)) pending = 0;
+  pending += angleDelta;
+  const int notches = pending / kNotch;
+  pending -= notches * kNotch;
+  return -notches * smallChange;
+}
+
 }  // namespace kav

@@ -56,6 +56,13 @@ struct VerticalFit {
 };
 VerticalFit FitHeight(double outerHeightTwips, int scrollValue, int baseHeight = kProgWinBaseHeight);
 
+// The mouse wheel over the listing: the change of the scroll value for a
+// wheel turn of angleDelta eighths of a degree (120 per notch; finer wheels
+// send less). Each whole notch moves one small change (one row), down the
+// program for a turn towards the user; parts of a notch are kept in pending
+// until they add up.
+int WheelScrollChange(int& pending, int angleDelta, int smallChange);
+
 // The scroll value that brings `line` into view, or no value when the line
 // is already visible. top/height: the listing's current top and height.
 std::optional<int> AutoScrollValue(double top, double height, int line, double dH,

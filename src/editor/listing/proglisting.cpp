@@ -180,12 +180,16 @@ void ProgListing::DrawIconButton(QPainter& p, const QRect& r, const ProgIconRow&
   const QColor face = icon.symbol >= 0 ? ColoursOfSet(icon.set).back : QColor(192, 192, 192);
   p.fillRect(r, face);
   if (icon.symbol >= 0) {
-    const QPixmap& pic = IconLibrary::Instance().Picture(icon.set, icon.symbol);
+    // The picture at the pixel ratio of the button it goes on.
+    const qreal dpr = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    const QPixmap& pic = IconLibrary::Instance().Picture(icon.set, icon.symbol, dpr);
+    const QSize size = IconSize(icon.symbol);
     // The picture centred on the button, cut to its face.
-    const QPoint at(r.left() + (r.width() - pic.width()) / 2 + (sunken ? 1 : 0),
-                    r.top() + (r.height() - pic.height()) / 2 + (sunken ? 1 : 0));
-    const QRect face = QRect(at, pic.size()).intersected(r.adjusted(2, 2, -2, -2));
-    p.drawPixmap(face, pic, face.translated(-at));
+    const QPoint at(r.left() + (r.width() - size.width()) / 2 + (sunken ? 1 : 0),
+                    r.top() + (r.height() - size.height()) / 2 + (sunken ? 1 : 0));
+    const QRect face = QRect(at, size).intersected(r.adjusted(2, 2, -2, -2));
+    const QRectF source(QPointF(face.topLeft() - at) * dpr, QSizeF(face.size()) * dpr);
+    p.drawPixmap(QRectF(face), pic, source);
   }
   // 3-D edge.
   const QColor light = sunken ? QColor(64, 64, 64) : QColor(255, 255, 255);

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QtMath>
 
 #include "editor/mainwindow/aboutform.h"
 #include "editor/listing/iconlibrary.h"
@@ -64,7 +66,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
 }
 
 QPixmap CounterPicture() {
-  QImage img(14, 14, QImage::Format_ARGB32_Premultiplied);
+  const qreal dpr = ScreenPixelRatio();
+  QImage img(QSize(qCeil(14 * dpr), qCeil(14 * dpr)), QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(dpr);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -83,6 +87,9 @@ LongForm::LongForm(AppState& state, QWidget* parent) : QMainWindow(parent), stat
   f.setPixelSize(11);
   setFont(f);
   resize(kDesignClientWidth, kDesignClientHeight);
+  // The design size is the smallest at which every control stays in view;
+  // the listing then never gets less than its design height.
+  setMinimumSize(kDesignClientWidth, kDesignClientHeight);
   BuildControls();
   state_.view = this;
   state_.runDisplay = this;
@@ -126,11 +133,12 @@ void LongForm::BuildControls() {
 void LongForm::BuildListingArea(QWidget* c) {
   listing_ = new ProgListing(state_, c);
   listing_->setFont(font());
+  // The listing's editing waits while a transfer runs.
   listing_->onIconClicked = [this](int row, bool shift) {
-    if (hooks_.iconClicked) hooks_.iconClicked(row, shift);
+    if (hooks_.iconClicked && !transferring_) hooks_.iconClicked(row, shift);
   };
   listing_->onLineDragged = [this](int from, int to) {
-    if (hooks_.lineDragged) hooks_.lineDragged(from, to);
+    if (hooks_.lineDragged && !transferring_) hooks_.lineDragged(from, to);
   };
 
   mask_ = new QWidget(c);
@@ -168,6 +176,10 @@ void LongForm::BuildListingArea(QWidget* c) {
   listing_->SetColumns(AdjustWidths(kDesignClientWidth));
   mask_->raise();
   header_->raise();
+  // The wheel scrolls the listing wherever the pointer is over it.
+  for (QWidget* w : {static_cast<QWidget*>(listing_), mask_, static_cast<QWidget*>(header_),
+                     static_cast<QWidget*>(scroll_)})
+    w->installEventFilter(this);
 }
 
 void LongForm::BuildLeftColumn(QWidget* c) {
@@ -287,7 +299,7 @@ void LongForm::BuildLeftColumn(QWidget* c) {
 }
 
 void LongForm::TerminalKeyPressed() {
-  if (hooks_.openTerminal && TerminalAllowed(driveVersion_->text())) hooks_.openTerminal();
+  if (hooks_.openTerminal && !transferring_ && TerminalAllowed(driveVersion_->text())) hooks_.openTerminal();
 }
 
 void LongForm::WireButton(QPushButton* b) {
@@ -298,16 +310,39 @@ void LongForm::WireButton(QPushButton* b) {
     return;
   }
   const bool locksLogo = name == kLoadButton || name == kSaveButton;
-  // A transfer yields to the event loop while it runs: the window stays
-  // disabled meanwhile, so the program cannot change under it.
   const bool transfer = name == kDownloadButton || name == kUploadButton;
   connect(b, &QPushButton::clicked, this, [this, name, locksLogo, transfer] {
-    if (IsSet(state_.DownloadBusy)) return;
+    if (IsSet(state_.DownloadBusy) || transferring_) return;
     auto hook = hooks_.buttons[name];
     KeepDisabled logo(locksLogo ? logo_ : nullptr);
-    KeepDisabled window(transfer ? centralWidget() : nullptr);
+    if (!transfer) {
+      hook();
+      return;
+    }
+    TransferLock lock(*this);
     hook();
   });
+}
+
+// ---- Transfers ------------------------------------------------------------------------
+
+// A transfer yields to the event loop while it runs. Meanwhile what would
+// change or destroy the program or talk to the hub is disabled; the listing
+// still scrolls and the rest of the window works.
+LongForm::TransferLock::TransferLock(LongForm& w) : w_(w) {
+  w_.transferring_ = true;
+  for (const char* name : kLockedDuringTransfer) {
+    QWidget* c = w_.findChild<QWidget*>(QLatin1String(name));
+    if (!c) continue;
+    saved_.push_back({c, c->isEnabled()});
+    c->setEnabled(false);
+  }
+}
+
+LongForm::TransferLock::~TransferLock() {
+  for (auto& [c, enabled] : saved_)
+    if (c) c->setEnabled(enabled);
+  w_.transferring_ = false;
 }
 
 // ---- Start-up ----------------------------------------------------------------
@@ -502,6 +537,7 @@ void LongForm::ShowAbout() {
 }
 
 void LongForm::ClearClicked() {
+  if (transferring_) return;
   if (state_.Messages().Show(kClearText, kClearTitle, MsgButtons::OkCancel, MsgIcon::None) != MsgResult::Ok)
     return;
   InitProg(state_);
@@ -518,6 +554,7 @@ void LongForm::ClearClicked() {
 }
 
 void LongForm::ChangeResClicked() {
+  if (transferring_) return;
   if (!hooks_.openDriveWindow) return;
   hooks_.openDriveWindow();
   for (int line = 0; line < kLineCount; ++line) ShowLineText(line);
@@ -538,6 +575,7 @@ void LongForm::EndProgram() {
 }
 
 void LongForm::QuitClicked() {
+  if (transferring_) return;
   if (IsSet(state_.ProgChanged) &&
       state_.Messages().Show(kQuitText, kQuitTitle, MsgButtons::OkCancel, MsgIcon::Question) != MsgResult::Ok)
     return;
@@ -550,7 +588,7 @@ void LongForm::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  if (IsSet(state_.DownloadBusy)) {
+  if (IsSet(state_.DownloadBusy) || transferring_) {
     e->ignore();  // a transfer is running; it ends on its own or times out
     return;
   }
@@ -571,6 +609,14 @@ void LongForm::closeEvent(QCloseEvent* e) {
 
 bool LongForm::eventFilter(QObject* watched, QEvent* e) {
   switch (e->type()) {
+    case QEvent::Wheel:
+      if (watched == listing_ || watched == mask_ || watched == header_ || watched == scroll_) {
+        const int change = WheelScrollChange(wheelPending_, static_cast<QWheelEvent*>(e)->angleDelta().y(),
+                                             scroll_->singleStep());
+        if (change != 0) scroll_->setValue(scroll_->value() + change);
+        return true;
+      }
+      break;
     case QEvent::FocusIn:
       if (watched == limitBranch_) emit LimitBranchGotFocus();
       break;

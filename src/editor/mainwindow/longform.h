@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "editor/mainwindow/aboutform.h"
@@ -109,6 +110,14 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   void TerminalKeyPressed();
 
   inline static const int kNominalFramePixels = 26;
+  // The controls disabled while a download or upload runs: what would change
+  // or destroy the program (Clear, Open, Quit, the drive, hub-model and limit
+  // settings) or talk to the hub (Download, Upload, Execute, the ports).
+  static constexpr const char* kLockedDuringTransfer[] = {
+      "BtnClear", "Load", "Quit", "Download", "Upload", "execbutton",
+      "Frame2", "ModelList", "ChangeRes", "LimitList", "LimitBranch"};
+  // True while a download or upload runs.
+  bool transferring() const { return transferring_; }
 
  signals:
   // The limit controls' events; their handlers live with the limit-branch
@@ -141,6 +150,19 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   VerticalFit fit_;
   QString saveFileFolder_;
   bool ending_ = false;
+  int wheelPending_ = 0;  // part of a wheel notch not yet scrolled
+  bool transferring_ = false;
+  class TransferLock {
+   public:
+    explicit TransferLock(LongForm& w);
+    ~TransferLock();
+    TransferLock(const TransferLock&) = delete;
+    TransferLock& operator=(const TransferLock&) = delete;
+
+   private:
+    LongForm& w_;
+    std::vector<std::pair<QPointer<QWidget>, bool>> saved_;
+  };
   // The visible listing's height at the design window height; set at start-up.
   int16_t ProgWinBaseHeight = kProgWinBaseHeight;
 

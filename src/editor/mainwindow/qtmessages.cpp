@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "model/version.h"
+
 namespace kav {
 
 QMessageBox::StandardButtons QtMessages::ButtonsOf(MsgButtons b) {
@@ -42,9 +44,13 @@ MsgResult QtMessages::ResultOf(QMessageBox::StandardButton pressed, MsgButtons b
   return ClosedBoxAnswer(b);
 }
 
+QString QtMessages::TitleOf(const QString& title) {
+  return title.isEmpty() ? QString::fromLatin1(kAppTitle) : title;
+}
+
 MsgResult QtMessages::Show(const Message& msg) {
   QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
-  QMessageBox box(IconOf(msg.icon), msg.title, msg.text, ButtonsOf(msg.buttons), parent);
+  QMessageBox box(IconOf(msg.icon), TitleOf(msg.title), msg.text, ButtonsOf(msg.buttons), parent);
   box.setObjectName(QStringLiteral("MessageBox"));
   auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
   return ResultOf(pressed, msg.buttons);

@@ -20,6 +20,10 @@ class QtMessages : public MessageService {
   // The mapping the box uses; exposed so that it can be checked without a box.
   static QMessageBox::StandardButtons ButtonsOf(MsgButtons b);
   static QMessageBox::Icon IconOf(MsgIcon i);
+  // A message without a title of its own carries the application's name
+  // "Kavdesk" (set on the box itself: an application display name would be
+  // appended to every window's caption as well).
+  static QString TitleOf(const QString& title);
   // The answer for a pressed button; a box closed without a button (Escape
   // or its close box) answers like its Cancel, No or last button.
   static MsgResult ResultOf(QMessageBox::StandardButton pressed, MsgButtons b);

@@ -16,6 +16,26 @@ QAbstractPrintDialog::PrintDialogOptions ListingPrintDialogOptions() {
   return QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies;
 }
 
+ListingPrintDialog::ListingPrintDialog(QPrinter* printer, QWidget* parent)
+    : QPrintDialog(printer, parent) {
+  setObjectName(QStringLiteral("PrintDialog"));
+  setOptions(ListingPrintDialogOptions());
+}
+
+void ListingPrintDialog::setVisible(bool visible) {
+  QPrintDialog::setVisible(visible);
+  if (!visible) return;
+  // The page choices of the toolkit's dialog (all, range, pages, current
+  // page, selection, odd/even) sit in one group.
+  for (const char* name : {"gbPrintRange", "printRange", "pagesRadioButton", "pagesLineEdit",
+                           "printCurrentPage", "printSelection"}) {
+    if (auto* w = findChild<QWidget*>(QLatin1String(name))) {
+      w->setEnabled(false);
+      w->hide();
+    }
+  }
+}
+
 bool DialogPrinterFactory::HavePrinter() const {
   return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
@@ -28,9 +48,11 @@ PrinterChoice DialogPrinterFactory::Choose() {
   }
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setPrintRange(QPrinter::AllPages);
-  QPrintDialog dialog(printer.get(), parent_);
-  dialog.setOptions(ListingPrintDialogOptions());
+  ListingPrintDialog dialog(printer.get(), parent_);
   if (dialog.exec() != QDialog::Accepted) return choice;  // cancelled: nothing, no message
+  // Whatever the dialog left, the whole listing is printed.
+  printer->setPrintRange(QPrinter::AllPages);
+  printer->setPageRanges(QPageRanges());
   choice.printer = std::move(printer);
   return choice;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractPrintDialog>
+#include <QPrintDialog>
 #include <QString>
 #include <memory>
 
@@ -30,6 +31,17 @@ class PrinterFactory {
 // The options of the print dialog: no page range, no selection and no
 // printing to a file.
 QAbstractPrintDialog::PrintDialogOptions ListingPrintDialogOptions();
+
+// The print dialog of the listing: the whole program is printed, so the
+// dialog offers no page range, no current page and no selection (the
+// toolkit's dialog shows its page choices whatever the options say; they
+// are hidden and disabled each time it is shown).
+class ListingPrintDialog : public QPrintDialog {
+  Q_OBJECT
+ public:
+  explicit ListingPrintDialog(QPrinter* printer, QWidget* parent = nullptr);
+  void setVisible(bool visible) override;
+};
 
 // Shows the print dialog (modal) for a printer of the system.
 class DialogPrinterFactory : public PrinterFactory {

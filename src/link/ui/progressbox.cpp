@@ -1,5 +1,6 @@
 #include "link/ui/progressbox.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -46,6 +47,12 @@ ProgressBox::ProgressBox(const QString& objectName, const QString& caption, cons
 }
 
 void ProgressBox::ShowBox() {
+  // Over the middle of the window it belongs to, not where the window
+  // system puts new windows.
+  QWidget* owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+  if (owner && owner != this && owner->isVisible()) {
+    move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
   show();
   repaint();
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "editor/help/helpprotocol.h"
@@ -22,6 +23,7 @@ std::vector<Poke> FeedByteByByte(PokeParser& parser, const QByteArray& bytes) {
   }
   return all;
 }
+
 
 }  // namespace
 
@@ -180,3 +182,89 @@ TEST(HelpViewer, ShowsOnlyExistingPdfDocumentsByFullPath) {
   EXPECT_FALSE(r.accepted);
   EXPECT_EQ(state.index(), pdf);
 }
+
+// What the viewer's window says about the last document: shown, missing from
+// the help folder, or no program of the desktop to show it.
+TEST(HelpViewerState, WindowSaysWhyADocumentIsNotShown) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = dir.filePath(QStringLiteral("FL.pdf"));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("%PDF-1.4\n");
+  file.close();
+  const QString missing = dir.filePath(QStringLiteral("WT.pdf"));
+
+  HelpViewerState state;
+  EXPECT_EQ(state.OutcomeText(), QStringLiteral("No help page shown yet."));
+  EXPECT_FALSE(state.Failed());
+
+  HelpViewerState::Result r = state.Apply(QStringLiteral("HTMLpage"), missing);
+  EXPECT_FALSE(r.accepted);
+  EXPECT_TRUE(r.missing);
+  EXPECT_TRUE(state.Failed());
+  EXPECT_EQ(state.OutcomeText(), QStringLiteral("Cannot show WT.pdf: the file is missing from the help folder ") +
+                                     dir.path() + QStringLiteral("."));
+
+  r = state.Apply(QStringLiteral("HTMLpage"), pdf);
+  EXPECT_TRUE(r.accepted);
+  EXPECT_FALSE(state.Failed());
+  EXPECT_EQ(state.OutcomeText(), QStringLiteral("Showing FL.pdf"));
+
+  state.NoteNoProgram(pdf);
+  EXPECT_TRUE(state.Failed());
+  EXPECT_TRUE(state.OutcomeText().startsWith(
+      QStringLiteral("Cannot show FL.pdf: no program to show PDF documents was found")));
+  state.NoteShowing(pdf);  // Show Again
+  EXPECT_EQ(state.OutcomeText(), QStringLiteral("Showing FL.pdf"));
+
+  // Not a help document at all: refused without a word about it.
+  for (const QString& v : {QStringLiteral("WT.pdf"), dir.filePath(QStringLiteral("notes.txt"))}) {
+    r = state.Apply(QStringLiteral("HTMLpage"), v);
+    EXPECT_FALSE(r.missing) << v.toStdString();
+  }
+  EXPECT_EQ(state.OutcomeText(), QStringLiteral("Showing FL.pdf"));
+}
+
+#if defined(Q_OS_UNIX)
+// Without XDG_RUNTIME_DIR the program makes the private folder the toolkit
+// would fall back to (so that neither warns), and uses it only when it is
+// the user's own folder.
+TEST(HelpChannel, RuntimeFolderIsPreparedWhenTheSessionHasNone) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const QByteArray oldTmp = qgetenv("TMPDIR");
+  const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+  const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+  const auto fresh = [] { qunsetenv("XDG_RUNTIME_DIR"); PrepareRuntimeFolder(); return qgetenv("XDG_RUNTIME_DIR"); };
+  constexpr QFileDevice::Permissions kOwnerOnly =
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+  const QString made = QString::fromLocal8Bit(fresh());
+  ASSERT_TRUE(made.startsWith(tmp.path() + QStringLiteral("/runtime-"))) << made.toStdString();
+  const QFileDevice::Permissions others = ~(kOwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                            QFileDevice::ExeUser);
+  EXPECT_TRUE(QFileInfo(made).isDir());
+  EXPECT_EQ(QFileInfo(made).permissions() & others, QFileDevice::Permissions());
+
+  // An existing folder open to others is closed to them first.
+  ASSERT_TRUE(QFile::setPermissions(made, kOwnerOnly | QFileDevice::ReadOther | QFileDevice::ExeOther));
+  EXPECT_EQ(QString::fromLocal8Bit(fresh()), made);
+  EXPECT_EQ(QFileInfo(made).permissions() & others, QFileDevice::Permissions());
+
+  // A link in its place is not followed: the toolkit decides.
+  ASSERT_TRUE(QDir(made).removeRecursively());
+  ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("elsewhere")));
+  ASSERT_TRUE(QFile::link(tmp.filePath(QStringLiteral("elsewhere")), made));
+  EXPECT_TRUE(fresh().isEmpty());
+
+  // A session's own folder is kept.
+  qputenv("XDG_RUNTIME_DIR", "/run/user/4242");
+  PrepareRuntimeFolder();
+  EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), QByteArray("/run/user/4242"));
+
+  if (oldTmp.isEmpty()) qunsetenv("TMPDIR"); else qputenv("TMPDIR", oldTmp);
+  if (hadRuntime) qputenv("XDG_RUNTIME_DIR", oldRuntime); else qunsetenv("XDG_RUNTIME_DIR");
+}
+#endif

@@ -7,7 +7,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -15,9 +18,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <map>
 #include <memory>
 
+#include "editor/listing/iconlibrary.h"
 #include "editor/mainwindow/longform.h"
+#include "editor/mainwindow/qtmessages.h"
 #include "model/lineclass.h"
 #include "model/version.h"
 
@@ -247,22 +254,44 @@ TEST(Commands, CloseWithoutAnOpenPortSendsNothing) {
   EXPECT_EQ(ended, 1);
 }
 
-TEST(Commands, ATransferLocksTheWindowUntilItEnds) {
+// Turns the wheel over a widget by the given number of notches (positive:
+// away from the user).
+void Wheel(QWidget* w, int notches, QPoint at = QPoint(5, 5)) {
+  QWheelEvent e(QPointF(at), QPointF(w->mapToGlobal(at)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST(Commands, ATransferLocksWhatChangesTheProgramOrTalksToTheHub) {
   AppState st;
   ScriptedMessages m;
   MainWindowHooks h;
   int ended = 0;
+  std::vector<std::string> edits;
   h.endProgram = [&] { ++ended; };
+  h.selectPort = [](int) {};
+  h.openDriveWindow = [&] { edits.push_back("drives"); };
+  h.iconClicked = [&](int, bool) { edits.push_back("click"); };
+  h.lineDragged = [&](int, int) { edits.push_back("drag"); };
+  for (const char* name : {"Load", "Save", "PrintButton", "Help", "Upload", "execbutton"})
+    h.buttons[QLatin1String(name)] = [] {};
   LongForm* form = nullptr;
-  bool lockedDuring = false, closedDuring = true;
+  std::map<std::string, bool> during;
+  bool closedDuring = true;
+  int scrolledDuring = -1;
+  const char* const usable[] = {"Save", "PrintButton", "Help", "ScrollProg", "ProgWindow", "vassologo"};
   h.buttons[kDownloadButton] = [&] {
-    // The transfer yields to the event loop: nothing may change the program
-    // or end the window meanwhile.
-    st.DownloadBusy = kTrue;
-    lockedDuring = !form->centralWidget()->isEnabled();
-    form->findChild<QPushButton*>(QStringLiteral("BtnClear"))->click();
+    // The transfer yields to the event loop meanwhile.
+    for (const char* name : LongForm::kLockedDuringTransfer)
+      during[name] = form->findChild<QWidget*>(QLatin1String(name))->isEnabled();
+    for (const char* name : usable) during[name] = form->findChild<QWidget*>(QLatin1String(name))->isEnabled();
+    form->ClearClicked();
+    form->ChangeResClicked();
+    form->listing().onIconClicked(4, false);
+    form->listing().onLineDragged(4, 9);
     closedDuring = form->close();
-    st.DownloadBusy = kFalse;
+    Wheel(&form->listing(), -2);
+    scrolledDuring = form->ScrollProg().value();
   };
   st.messages = &m;
   LongForm w(st, h);
@@ -270,13 +299,20 @@ TEST(Commands, ATransferLocksTheWindowUntilItEnds) {
   w.show();
   st.Prog[4].InstType = kWaitTime;
   w.findChild<QPushButton*>(kDownloadButton)->click();
-  EXPECT_TRUE(lockedDuring);
+
+  for (const char* name : LongForm::kLockedDuringTransfer) EXPECT_FALSE(during[name]) << name;
+  for (const char* name : usable) EXPECT_TRUE(during[name]) << name << " stays usable";
+  EXPECT_EQ(scrolledDuring, 48) << "the listing still scrolls";
+  EXPECT_TRUE(edits.empty()) << "the listing's editing and the drive window wait";
   EXPECT_FALSE(closedDuring);
   EXPECT_EQ(ended, 0);
-  EXPECT_TRUE(m.shown().empty()) << "Clear did not ask while the window was locked";
+  EXPECT_TRUE(m.shown().empty()) << "Clear did not ask";
   EXPECT_EQ(st.Prog[4].InstType, kWaitTime);
-  EXPECT_TRUE(w.centralWidget()->isEnabled());
-  EXPECT_FALSE(w.findChild<QPushButton*>(kExecuteButton)->isEnabled());
+  // Afterwards every control is as it was.
+  for (const char* name : {"BtnClear", "Load", "Quit", "Upload", "ModelList", "LimitList", "OptCom(0)"})
+    EXPECT_TRUE(w.findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name;
+  EXPECT_FALSE(w.LimitBranch().isEnabled()) << "off with \"halt program\", as before";
+  EXPECT_FALSE(w.transferring());
 }
 
 TEST(Keys, CtrlTOpensTheTerminalFromFirmware119) {
@@ -334,6 +370,110 @@ TEST(Layout, ResizeAndScroll) {
   EXPECT_EQ(f.L().columns().descWidth, 249);
   f.form->ScrollProg().setValue(240);
   EXPECT_EQ(f.L().y() + f.L().height(), 553);
+}
+
+// The wheel scrolls the listing wherever the pointer is over it, one row
+// per notch; parts of a notch add up; the ends hold.
+TEST(Layout, WheelScrollsTheListingByOneRowPerNotch) {
+  Fixture f;
+  f.form->show();
+  QScrollBar& bar = f.form->ScrollProg();
+  const WidthLayout& cols = f.L().columns();
+  const struct {
+    const char* where;
+    QWidget* widget;
+    QPoint at;
+  } places[] = {
+      {"arrow area", &f.L(), QPoint(10, 30)},
+      {"icon", &f.L(), QPoint(static_cast<int>(cols.progIconLeft) + 5, 30)},
+      {"description", &f.L(), QPoint(static_cast<int>(cols.descLeft) + 20, 30)},
+      {"header", f.Find<QWidget>("LineDescClear"), QPoint(20, 10)},
+      {"scroll bar", &bar, QPoint(5, 100)},
+  };
+  for (const auto& p : places) {
+    SCOPED_TRACE(p.where);
+    bar.setValue(240);
+    Wheel(p.widget, -1, p.at);
+    EXPECT_EQ(bar.value(), 264);
+    Wheel(p.widget, 3, p.at);
+    EXPECT_EQ(bar.value(), 192);
+  }
+  bar.setValue(0);
+  QWheelEvent half(QPointF(10, 30), QPointF(f.L().mapToGlobal(QPoint(10, 30))), QPoint(), QPoint(0, -60),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&f.L(), &half);
+  EXPECT_EQ(bar.value(), 0) << "half a notch waits for the other half";
+  QApplication::sendEvent(&f.L(), &half);
+  EXPECT_EQ(bar.value(), 24);
+  Wheel(&f.L(), 5);
+  EXPECT_EQ(bar.value(), 0);
+  bar.setValue(bar.maximum());
+  Wheel(&f.L(), -3);
+  EXPECT_EQ(bar.value(), bar.maximum());
+}
+
+// The window cannot be made smaller than the size at which every control
+// shows; the listing keeps at least its design height.
+TEST(Layout, MinimumSizeKeepsEveryControlInView) {
+  Fixture f;
+  f.form->show();
+  f.form->resize(200, 120);
+  EXPECT_GE(f.form->width(), 640);
+  EXPECT_GE(f.form->height(), 456);
+  f.form->ResizeToOuterTwips(300, 1500);
+  // Whatever frame the window system adds, the heights stay positive and the
+  // listing and its scroll bar end inside the window.
+  EXPECT_GT(f.form->listingHeight(), 0);
+  EXPECT_GT(f.form->ScrollProg().height(), 0);
+  const QRect client = f.form->centralWidget()->rect();
+  EXPECT_LE(40 + f.form->listingHeight(), client.height());
+  for (QWidget* w : f.form->centralWidget()->findChildren<QWidget*>()) {
+    // The listing slides under the header; the mask reaches above the top
+    // on purpose.
+    if (!w->isVisibleTo(f.form.get()) || w->parentWidget() != f.form->centralWidget() || w == &f.L() ||
+        w->objectName() == QLatin1String("ProgWinMask"))
+      continue;
+    EXPECT_TRUE(client.contains(w->geometry())) << w->objectName().toStdString();
+  }
+}
+
+// Pictures are drawn at the screen's pixel ratio: at 2, twice the pixels
+// each way, not a scaled-up picture.
+TEST(Window, PicturesAreDrawnAtThePixelRatio) {
+  for (qreal dpr : {1.0, 2.0}) {
+    SCOPED_TRACE(dpr);
+    const QPixmap& pic = IconLibrary::Instance().Picture(IconSet::Normal, SymbolOfType(kGoTo), dpr);
+    EXPECT_EQ(pic.size(), QSize(32, 32) * dpr);
+    EXPECT_EQ(pic.devicePixelRatio(), dpr);
+    const QPixmap logo = DrawLogo(QSize(240, 48), true, dpr);
+    EXPECT_EQ(logo.size(), QSize(240, 48) * dpr);
+    EXPECT_EQ(logo.devicePixelRatio(), dpr);
+  }
+  // At ratio 2 the edge of a stroke has more than the two shades of a
+  // doubled picture: the drawing itself has twice the detail.
+  const QImage fine = DrawIcon(IconSet::Normal, SymbolOfType(kGoTo), 2.0);
+  const QImage coarse = DrawIcon(IconSet::Normal, SymbolOfType(kGoTo), 1.0)
+                            .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  EXPECT_NE(fine.convertToFormat(QImage::Format_ARGB32), coarse.convertToFormat(QImage::Format_ARGB32));
+
+  // The listing paints its buttons from the pictures of its own ratio.
+  Fixture f;
+  f.ChangeLine(0, kGoTo);
+  QImage rows(QSize(400, 100) * 2, QImage::Format_ARGB32_Premultiplied);
+  rows.setDevicePixelRatio(2.0);
+  QPainter p(&rows);
+  f.L().PaintRows(p, QRect(0, 0, 400, 50));
+  p.end();
+  const QRect icon(static_cast<int>(f.L().columns().progIconLeft) * 2, 0, 66, 50);
+  QImage button = rows.copy(icon).convertToFormat(QImage::Format_ARGB32);
+  QImage single(QSize(400, 100), QImage::Format_ARGB32_Premultiplied);
+  QPainter q(&single);
+  f.L().PaintRows(q, QRect(0, 0, 400, 50));
+  q.end();
+  const QImage doubled = single.copy(QRect(icon.x() / 2, 0, 33, 25))
+                             .scaled(66, 50, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                             .convertToFormat(QImage::Format_ARGB32);
+  EXPECT_NE(button, doubled);
 }
 
 TEST(Listing, LimitTargetAndColours) {
@@ -591,6 +731,30 @@ TEST(Window, SampleProgramPaints) {
   }
   const QByteArray dir = qgetenv("KAV_SCREENSHOT_DIR");
   if (!dir.isEmpty()) shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/mainwindow.png"));
+}
+
+// A message without a title of its own carries the application's name; the
+// main window's caption gets nothing added.
+TEST(Window, UntitledMessagesCarryTheApplicationName) {
+  Fixture f;
+  f.form->show();
+  QtMessages messages(f.form.get());
+  QStringList titles;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      titles << box->windowTitle();
+      box->done(QMessageBox::Ok);
+    }
+  });
+  poll.start(5);
+  messages.Show(QStringLiteral("Error saving file: No space left on device"), QString(), MsgButtons::Ok,
+                MsgIcon::None);
+  messages.Show(QStringLiteral("Do you want to clear your entire program?"), QStringLiteral("Erase Program"),
+                MsgButtons::OkCancel, MsgIcon::None);
+  poll.stop();
+  EXPECT_EQ(titles, QStringList({QStringLiteral("Kavdesk"), QStringLiteral("Erase Program")}));
+  EXPECT_EQ(f.form->windowTitle(), QStringLiteral("Kavdesk  V") + VersionText() + QStringLiteral(" - untitled"));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QRadioButton>
+#include <QAbstractButton>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -287,16 +289,32 @@ TEST(PrintDialog, OffersNoRangeSelectionOrFileAndCancelEndsQuietly) {
   bool seen = false;
   QAbstractPrintDialog::PrintDialogOptions options;
   QStringList choices;  // every entry of the dialog's lists
+  QStringList pageChoices;  // choices of pages the user can see and pick
+  bool expanded = false;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-      seen = true;
-      options = d->options();
-      for (QComboBox* box : d->findChildren<QComboBox*>()) {
-        for (int i = 0; i < box->count(); ++i) choices << box->itemText(i);
-      }
-      d->reject();
+    auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!d) return;
+    if (!expanded) {
+      // The page choices sit behind the dialog's "Options" button.
+      for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        if (b->text().contains(QStringLiteral("Options")) && b->isVisibleTo(d)) b->click();
+      expanded = true;
+      return;
     }
+    seen = true;
+    options = d->options();
+    for (QComboBox* box : d->findChildren<QComboBox*>()) {
+      for (int i = 0; i < box->count(); ++i) choices << box->itemText(i);
+    }
+    for (QAbstractButton* b : d->findChildren<QRadioButton*>()) {
+      const QString text = b->text().remove(QLatin1Char('&'));
+      if (b->isVisibleTo(d) && b->isEnabled() &&
+          (text.contains(QStringLiteral("page"), Qt::CaseInsensitive) ||
+           text.contains(QStringLiteral("selection"), Qt::CaseInsensitive)))
+        pageChoices << text;
+    }
+    d->reject();
   });
   poll.start(10);
   QTimer::singleShot(10000, [] {
@@ -310,6 +328,7 @@ TEST(PrintDialog, OffersNoRangeSelectionOrFileAndCancelEndsQuietly) {
   EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintPageRange));
   EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
   EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+  EXPECT_TRUE(pageChoices.isEmpty()) << pageChoices.join(QStringLiteral(", ")).toStdString();
   // Printing to a file is not offered among the printers either.
   for (const QString& c : choices) {
     EXPECT_FALSE(c.contains(QStringLiteral("File"), Qt::CaseInsensitive)) << c.toStdString();

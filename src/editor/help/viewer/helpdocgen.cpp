@@ -16,6 +16,8 @@
 #include <QTextDocument>
 #include <cstdio>
 
+#include "editor/help/helpprotocol.h"
+
 namespace {
 
 QString TitleOf(const QString& text, const QString& fallback) {
@@ -62,6 +64,7 @@ bool Convert(const QString& in, const QString& outDir) {
 int main(int argc, char** argv) {
   // Fonts need a GUI application; no window is ever shown.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  kav::PrepareRuntimeFolder();  // a build without a login session prints no warning
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() < 3) {

@@ -14,6 +14,7 @@
 #include "editor/help/viewer/viewerwindow.h"
 
 int main(int argc, char** argv) {
+  kav::PrepareRuntimeFolder();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(kav::kHelpApplication));
 

@@ -50,12 +50,22 @@ void HelpViewerServer::Accept() {
         if (p.valid) r = state_.Apply(p.item, p.value);
         sock->write(r.accepted ? kHelpReplyOk : kHelpReplyErr);
         sock->flush();
-        if (r.accepted) emit changed();
+        if (r.accepted || r.missing) emit changed();
         if (!r.open.isEmpty() && openDocument) openDocument(r.open);
       }
       if (parser->failed()) sock->abort();
     });
   }
+}
+
+void HelpViewerServer::NoteShowing(const QString& path) {
+  state_.NoteShowing(path);
+  emit changed();
+}
+
+void HelpViewerServer::NoteNoProgram(const QString& path) {
+  state_.NoteNoProgram(path);
+  emit changed();
 }
 
 }  // namespace kav

@@ -11,7 +11,8 @@ namespace kav {
 
 // The viewer's end of the help channel: listens for conversations, reads
 // their pokes, applies them to a HelpViewerState and answers each one.
-// Documents to show go to `openDocument`; with a record file every poke is
+// Documents to show go to `openDocument`; `changed` follows every poke that
+// changes what the window tells (a missing document included); with a record file every poke is
 // also written there as "<item>\t<value>" (the tests read it).
 class HelpViewerServer : public QObject {
   Q_OBJECT
@@ -25,6 +26,9 @@ class HelpViewerServer : public QObject {
 
   std::function<void(const QString& path)> openDocument;
   const HelpViewerState& state() const { return state_; }
+  // The document goes to the desktop; no program of the desktop showed it.
+  void NoteShowing(const QString& path);
+  void NoteNoProgram(const QString& path);
 
  signals:
   void changed();

@@ -27,9 +27,46 @@ HelpViewerState::Result HelpViewerState::Apply(const QString& item, const QStrin
       page_ = value;
       r.accepted = true;
       r.open = value;
+      outcome_ = Outcome::Shown;
+      asked_ = value;
+    } else if (QFileInfo(value).isAbsolute() && !QFileInfo::exists(value) &&
+               value.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+      r.missing = true;
+      outcome_ = Outcome::Missing;
+      asked_ = value;
     }
   }
   return r;
+}
+
+void HelpViewerState::NoteShowing(const QString& path) {
+  outcome_ = Outcome::Shown;
+  asked_ = path;
+}
+
+void HelpViewerState::NoteNoProgram(const QString& path) {
+  outcome_ = Outcome::NoProgram;
+  asked_ = path;
+}
+
+QString HelpViewerState::OutcomeText() const {
+  const QFileInfo doc(asked_);
+  switch (outcome_) {
+    case Outcome::Nothing:
+      return QStringLiteral("No help page shown yet.");
+    case Outcome::Shown:
+      return QStringLiteral("Showing ") + doc.fileName();
+    case Outcome::Missing:
+      return QStringLiteral("Cannot show ") + doc.fileName() +
+             QStringLiteral(": the file is missing from the help folder ") + doc.absolutePath() +
+             QStringLiteral(".");
+    case Outcome::NoProgram:
+      return QStringLiteral("Cannot show ") + doc.fileName() +
+             QStringLiteral(": no program to show PDF documents was found on this desktop. "
+                            "Install a PDF viewer (on Debian, for example, the package evince, "
+                            "okular or mupdf), then press Show Again.");
+  }
+  return QString();
 }
 
 }  // namespace kav

@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -40,20 +42,63 @@ HelpViewerWindow::HelpViewerWindow(HelpViewerServer& server, QWidget* parent)
   Refresh();
 }
 
+HelpViewerWindow::~HelpViewerWindow() {
+  // A desktop opener that still runs (some wait until their document is
+  // closed) is left to run on: closing the help window does not close the
+  // document.
+  for (QProcess* p : findChildren<QProcess*>()) {
+    if (p->state() != QProcess::NotRunning) p->setParent(nullptr);
+  }
+}
+
 void HelpViewerWindow::ShowDocument(const QString& path) {
   if (!HelpViewerState::IsShowableDocument(path)) return;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  OpenWithDesktop(path);
   show();
   raise();
   activateWindow();
 }
 
+void HelpViewerWindow::OpenWithDesktop(const QString& path) {
+  server_.NoteShowing(path);
+  const auto cannot = [this, path] {
+    if (server_.state().asked() == path) server_.NoteNoProgram(path);
+  };
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  // The desktop's opener says through its exit status whether a program
+  // took the document; it is watched, and reaped, here.
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) {
+    cannot();
+    return;
+  }
+  auto* p = new QProcess(this);
+  connect(p, &QProcess::errorOccurred, this, [p, cannot](QProcess::ProcessError e) {
+    if (e != QProcess::FailedToStart) return;
+    cannot();
+    p->deleteLater();
+  });
+  connect(p, &QProcess::finished, this, [p, cannot](int code, QProcess::ExitStatus status) {
+    if (status != QProcess::NormalExit || code != 0) cannot();
+    p->deleteLater();
+  });
+  p->start(opener, {path});
+#else
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) cannot();
+#endif
+}
+
 void HelpViewerWindow::Refresh() {
-  const QString& page = server_.state().page();
-  page_->setText(page.isEmpty() ? QStringLiteral("No help page shown yet.")
-                                : QStringLiteral("Showing ") + QFileInfo(page).fileName());
-  again_->setEnabled(!page.isEmpty());
-  manual_->setEnabled(!server_.state().index().isEmpty());
+  const HelpViewerState& state = server_.state();
+  page_->setText(state.OutcomeText());
+  page_->setStyleSheet(state.Failed() ? QStringLiteral("color: #b00000;") : QString());
+  again_->setEnabled(!state.page().isEmpty());
+  manual_->setEnabled(!state.index().isEmpty());
+  if (state.Failed()) {
+    show();
+    raise();
+    activateWindow();
+  }
 }
 
 }  // namespace kav

@@ -13,12 +13,15 @@ class HelpViewerWindow : public QWidget {
   Q_OBJECT
  public:
   explicit HelpViewerWindow(HelpViewerServer& server, QWidget* parent = nullptr);
+  ~HelpViewerWindow() override;
 
   // Shows the document with the desktop's PDF viewer and brings this
-  // window to the front.
+  // window to the front; when no program of the desktop shows it, the
+  // window says so.
   void ShowDocument(const QString& path);
 
  private:
+  void OpenWithDesktop(const QString& path);
   void Refresh();
 
   HelpViewerServer& server_;
