@@ -85,6 +85,7 @@ LongForm::LongForm(AppState& state, MessageService& messages, MainWindowHooks ho
   resize(kDesignClientWidth, kDesignClientHeight);
   BuildControls();
   state_.view = this;
+  state_.runDisplay = this;
   if (!state_.messages) state_.messages = &messages_;
   qApp->installEventFilter(this);
   Startup();
@@ -92,6 +93,7 @@ LongForm::LongForm(AppState& state, MessageService& messages, MainWindowHooks ho
 
 LongForm::~LongForm() {
   if (state_.view == this) state_.view = &NullView();
+  if (state_.runDisplay == this) state_.runDisplay = &NullRunDisplay();
   if (about_) delete about_.data();
 }
 
@@ -311,7 +313,6 @@ void LongForm::Startup() {
   emit LimitListClicked();
   for (int axis = 0; axis < 8; ++axis) state_.Axes.LimitMode[axis] = 0;
   state_.DriveVersionText = QStringLiteral("?");
-  state_.HubMsgBuf = {};
   FirmwareTextChanged();
   if (hooks_.startComm) hooks_.startComm();
   ShowPortSelection();
@@ -391,6 +392,15 @@ void LongForm::HideYelLine(int row) {
 void LongForm::ClearAnimation() {
   for (int row = 0; row < kLineCount; ++row) HideYelLine(row);
 }
+
+void LongForm::ShowProgCounter(int top) {
+  // The listing's rows stand kRowPitch (24) pixels apart.
+  progCounter_->move(progCounter_->x(), listing_->y() + top);
+  progCounter_->show();
+  progCounter_->raise();
+}
+
+void LongForm::HideProgCounter() { progCounter_->hide(); }
 
 // ---- Layout and scrolling ------------------------------------------------------------
 

@@ -29,7 +29,7 @@ namespace kav {
 // hub model with its firmware, the drive labels and the limit setting. It is
 // the program's ListingView: the model and the other windows redraw the
 // listing through it.
-class LongForm : public QMainWindow, public ListingView {
+class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   Q_OBJECT
  public:
   LongForm(AppState& state, MessageService& messages, MainWindowHooks hooks,
@@ -55,16 +55,17 @@ class LongForm : public QMainWindow, public ListingView {
   void ShowPressedIcon(int line, int type) { listing_->ShowPressedIcon(line, type); }
   void HighlightDesc(int line) { listing_->HighlightDesc(line); }
   void RestoreDescColor(int line) { listing_->RestoreDescColor(line); }
-  // Run display: the executing line (yellow), the red-reported line, and
-  // back to the plain look; rows outside 0..199 are ignored.
-  void ShowLine(int row);
-  void ShowRedLine(int row);
-  void HideYelLine(int row);
-  void ClearAnimation();
+  // ---- RunDisplay ----
+  void ShowLine(int row) override;
+  void ShowRedLine(int row) override;
+  void HideYelLine(int row) override;
+  void ClearAnimation() override;
+  // Brings a row into view by moving the scroll bar.
+  void AutoScroll(int line) override;
+  void ShowProgCounter(int top) override;
+  void HideProgCounter() override;
   // Column widths for the current window width, then the arrows.
   void AdjProgWinWidth();
-  // Brings a row into view by moving the scroll bar.
-  void AutoScroll(int line);
   // Shows state.PortIndex on the port options.
   void ShowPortSelection();
   // The About window, created on first use.

@@ -118,6 +118,22 @@ HubExchange::CountWait HubExchange::PollCount(int n, Count mode, double timeout,
   return w;
 }
 
+std::optional<QByteArray> HubExchange::WaitRead(const std::function<bool(const QByteArray&)>& accept, double t0,
+                                                 double timeout) {
+  WaitScope scope(waiting_);
+  double t1 = t0;
+  QByteArray read;
+  for (;;) {
+    t1 = clock_.Now();
+    read = ReadInput();
+    if (accept(read)) break;
+    if (t1 - t0 > timeout) break;
+    port_.WaitForBytes(BlockMs(t0, timeout));
+  }
+  if (t1 - t0 > timeout) return std::nullopt;
+  return read;
+}
+
 std::optional<QByteArray> HubExchange::WaitBuffered(int n, Count mode, double timeout) {
   const CountWait w = PollCount(n, mode, timeout);
   if (w.timedOut) return std::nullopt;

@@ -72,6 +72,11 @@ class HubExchange {
   // single block on the port lasts longer than maxBlockMs.
   CountWait PollCount(int n, Count mode, double timeout,
                       const std::function<void(int)>& eachPoll = {}, int maxBlockMs = 0);
+  // Polls single reads (each replaces the one before, nothing is
+  // accumulated) until one passes `accept` or more than `timeout` seconds
+  // have passed since t0; the read that passed, or nothing on a time-out.
+  std::optional<QByteArray> WaitRead(const std::function<bool(const QByteArray&)>& accept, double t0,
+                                     double timeout);
   // PollCount, then the buffer with one read; nothing on a time-out.
   std::optional<QByteArray> WaitBuffered(int n, Count mode, double timeout);
 

@@ -7,6 +7,11 @@ ListingView& NullView() {
   return none;
 }
 
+RunDisplay& NullRunDisplay() {
+  static RunDisplay none;
+  return none;
+}
+
 AppState::AppState() = default;
 
 void FillMMINames(AppState& st) {

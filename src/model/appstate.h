@@ -37,11 +37,6 @@ struct AppState {
   Flag MMIActive = kFalse;
   Flag TermActive = kFalse;
   Flag TermClosed = kFalse;
-  // A hub message being collected by the receive handler.
-  struct HubMessageBuffer {
-    bool collecting = false;
-    QByteArray bytes;
-  } HubMsgBuf;
 
   // Operator-panel texts of the prompt lines as the hub stores them.
   QByteArray StringPool;
@@ -62,9 +57,11 @@ struct AppState {
   QString FileName;             // program file shown in the caption; empty: "untitled"
 
   ListingView* view = &NullView();
+  RunDisplay* runDisplay = &NullRunDisplay();
   MessageService* messages = nullptr;
 
   ListingView& View() const { return *view; }
+  RunDisplay& Run() const { return *runDisplay; }
 };
 
 // Fills MMIVarNames and MMIDataKinds.

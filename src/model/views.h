@@ -25,4 +25,32 @@ class ListingView {
 // A view that does nothing.
 ListingView& NullView();
 
+// What a running program shows on the listing: the executing line in
+// yellow, a reported line in red, the plain look again, and the
+// program-counter marker beside the rows. Lines are 0-based listing lines;
+// a line outside 0..199 is ignored. The main window implements it; the
+// receive handler and the run windows reach it through AppState.
+class RunDisplay {
+ public:
+  virtual ~RunDisplay() = default;
+  // Yellow background and icon; scrolls the line into view.
+  virtual void ShowLine(int /*line*/) {}
+  // Red background and icon; scrolls the line into view.
+  virtual void ShowRedLine(int /*line*/) {}
+  // The line's normal background (light cyan at the limit-branch target)
+  // and icon; no scrolling.
+  virtual void HideYelLine(int /*line*/) {}
+  // HideYelLine for every line 0..199; the marker is left alone.
+  virtual void ClearAnimation() {}
+  // Scrolls the listing so that the line's row is in view.
+  virtual void AutoScroll(int /*line*/) {}
+  // The program-counter marker: its top edge in listing units (row r at
+  // 24 * r) and shown; or hidden.
+  virtual void ShowProgCounter(int /*top*/) {}
+  virtual void HideProgCounter() {}
+};
+
+// A run display that does nothing.
+RunDisplay& NullRunDisplay();
+
 }  // namespace kav

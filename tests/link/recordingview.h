@@ -21,4 +21,19 @@ class RecordingView : public ListingView {
   QStringList log;
 };
 
+// A run display that writes down every call.
+class RecordingRunDisplay : public RunDisplay {
+ public:
+  void ShowLine(int line) override { log << QStringLiteral("yellow %1").arg(line); }
+  void ShowRedLine(int line) override { log << QStringLiteral("red %1").arg(line); }
+  void HideYelLine(int line) override { log << QStringLiteral("plain %1").arg(line); }
+  void ClearAnimation() override { log << QStringLiteral("clear"); }
+  void AutoScroll(int line) override { log << QStringLiteral("scroll %1").arg(line); }
+  void ShowProgCounter(int top) override { log << QStringLiteral("counter %1").arg(top); }
+  void HideProgCounter() override { log << QStringLiteral("counter hidden"); }
+
+  int Count(const QString& entry) const { return static_cast<int>(log.count(entry)); }
+  QStringList log;
+};
+
 }  // namespace kav::test

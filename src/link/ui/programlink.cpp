@@ -11,7 +11,8 @@ ProgramLink::ProgramLink(AppState& state, QWidget* mainWindow)
       store_(PortSettings::OpenDefaultStore()),
       settings_(std::make_unique<PortSettings>(*store_)),
       link_(std::make_unique<HubLink>(state, port_, *settings_, clock_, StandardLineCode(),
-                                      MakeQtLinkUi(mainWindow))) {}
+                                      MakeQtLinkUi(mainWindow))),
+      runtime_(std::make_unique<RunTime>(state, *link_)) {}
 
 ProgramLink::~ProgramLink() = default;
 
@@ -19,6 +20,7 @@ void ProgramLink::BindHooks(MainWindowHooks& hooks) {
   BindLinkHooks(hooks, *link_);
   auto command = std::make_shared<DownloadCommand>(st_, *link_, *st_.messages);
   hooks.buttons[QStringLiteral("Download")] = [command] { command->Run(); };
+  runtime_->BindHooks(hooks);
 }
 
 }  // namespace kav

@@ -6,6 +6,7 @@
 #include "editor/mainhooks.h"
 #include "link/hublink.h"
 #include "link/serialport.h"
+#include "link/ui/runtime.h"
 
 namespace kav {
 
@@ -18,8 +19,10 @@ class ProgramLink {
   ~ProgramLink();
 
   HubLink& Link() { return *link_; }
-  // Binds startComm, sendHubCommand, portNumber, selectPort, "Upload" and
-  // "Download" (the line code's Download command over this link).
+  RunTime& Run() { return *runtime_; }
+  // Binds startComm, sendHubCommand, portNumber, selectPort, "Upload",
+  // "Download" (the line code's Download command over this link),
+  // "execbutton" and the terminal (Ctrl+T).
   void BindHooks(MainWindowHooks& hooks);
 
  private:
@@ -29,6 +32,7 @@ class ProgramLink {
   SerialBytePort port_;
   SteadyClock clock_;
   std::unique_ptr<HubLink> link_;
+  std::unique_ptr<RunTime> runtime_;
 };
 
 }  // namespace kav

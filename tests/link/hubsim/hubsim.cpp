@@ -135,10 +135,41 @@ int HubSimulator::BytesSentLastUpload() const {
   return uploadSent_;
 }
 
+QByteArray HubSimulator::Msg(int code, int b2, int b3, int b4) {
+  QByteArray m;
+  for (int v : {code, b2, b3, b4}) m.append(static_cast<char>(v));
+  return m;
+}
+
+namespace {
+// A report after which the hub waits for a reset.
+bool HasHaltReport(const QByteArray& bytes) {
+  for (char c : bytes) {
+    const int v = static_cast<uint8_t>(c);
+    if (v == 252 || v == 251 || v == 239 || v == 238 || v == 212 || v == 211) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool HubSimulator::Halted() const {
+  std::lock_guard lock(mu_);
+  return halted_;
+}
+
+int HubSimulator::ResetsSeen() const {
+  std::lock_guard lock(mu_);
+  return resets_;
+}
+
 void HubSimulator::Push(const QByteArray& bytes) {
   {
     std::lock_guard lock(mu_);
     pushed_ += bytes;
+    if (HasHaltReport(bytes)) {
+      halted_ = true;
+      resets_ = 0;
+    }
   }
   ++pushesPending_;
   const char c = 'p';
@@ -267,6 +298,53 @@ void HubSimulator::OnCommand(uint8_t c) {
       mode_ = Mode::Router;
       current_.clear();
       break;
+    case 'S': {
+      std::lock_guard lock(mu_);
+      halted_ = false;
+      break;
+    }
+    case 'D': {
+      QByteArray r = b.driveScan.isEmpty() ? QByteArray(16, '\0') : b.driveScan;
+      if (b.driveScanLength >= 0) r = r.left(b.driveScanLength);
+      Reply(r);
+      break;
+    }
+    case 'R': {
+      bool reset = false;
+      {
+        std::lock_guard lock(mu_);
+        if (halted_) {
+          reset = resets_ < b.resetAcks;
+          if (!reset) return;
+          if (++resets_ >= 10) halted_ = false;  // the tool's reset sends ten
+        }
+      }
+      if (reset) {
+        Reply("Y");
+        break;
+      }
+      QByteArray r = b.revisions;
+      if (b.revisionsLength >= 0) r = r.left(b.revisionsLength);
+      Reply(r);
+      break;
+    }
+    case 'E': {
+      if (b.execReply == 0) break;
+      if (b.execGlued) {
+        Reply(QByteArray(1, b.execReply) + b.afterExec);
+      } else {
+        Reply(QByteArray(1, b.execReply));
+        if (!b.afterExec.isEmpty()) {
+          Reply(b.afterExec);
+        }
+      }
+      if (HasHaltReport(b.afterExec)) {
+        std::lock_guard lock(mu_);
+        halted_ = true;
+        resets_ = 0;
+      }
+      break;
+    }
     default:
       break;
   }
@@ -282,6 +360,8 @@ void HubSimulator::Take(uint8_t byte) {
       OnCommand(byte);
       return;
     case Mode::Router:
+      if (b.routerEcho) Reply(QByteArray(1, static_cast<char>(byte)));
+      if (byte == '\n' && current_.isEmpty()) return;  // the LF of a CR LF line end
       current_.append(static_cast<char>(byte));
       if (byte == '\r') {
         const QByteArray line = current_.chopped(1);

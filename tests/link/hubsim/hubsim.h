@@ -34,6 +34,23 @@ struct Behaviour {
   int closeAtLine = -1;          // closes the line when this 0-based line code arrives
   bool garbage = false;          // answers every command with noise
   bool paced = false;            // bytes take their wire time at 19200 baud both ways
+
+  // The run-time side.
+  char execReply = 'X';          // answer to "E": 'X' status window, 'M' panel, 0 none
+  QByteArray afterExec;          // pushed right after the "E" answer (messages, panel text)
+  bool execGlued = false;        // afterExec goes out in the same write as the answer
+  // Answer to "D": per axis the model code the stored program expects and
+  // the drive-type number the drive reports (2 bytes per axis). Empty: 16
+  // zero bytes.
+  QByteArray driveScan;
+  int driveScanLength = -1;      // sends only this many bytes of it
+  // Answer to "R" outside a halt: three digits "dDD" per axis.
+  QByteArray revisions = QByteArray("189").repeated(8);
+  int revisionsLength = -1;      // sends only this many bytes of them
+  // After a halt report (limit, stop button, stack, fault, disabled drive)
+  // "R" resets the hub: each is answered "Y", at most this many times.
+  int resetAcks = 10;
+  bool routerEcho = false;       // router mode echoes every byte, as the drives do
 };
 
 // A hub on a pseudo-terminal: the program opens DevicePath() as its serial
@@ -61,8 +78,16 @@ class HubSimulator {
   // An image with the checksum the hub sends after it.
   static QByteArray WithChecksum(const QByteArray& body);
 
-  // Bytes pushed to the program unasked (an announcement, noise).
+  // Bytes pushed to the program unasked (an announcement, noise, the
+  // messages and panel text of a running program). A halt report among them
+  // makes the next "R" commands reset the hub.
   void Push(const QByteArray& bytes);
+  // A 4-byte hub message.
+  static QByteArray Msg(int code, int b2 = 0, int b3 = 0, int b4 = 0);
+  // Whether a halt report was pushed and the hub has not been reset since.
+  bool Halted() const;
+  // "R" commands answered "Y" since the last halt.
+  int ResetsSeen() const;
   // Whether pushed bytes are still being written to the line.
   bool PushPending() const { return pushesPending_ > 0; }
   // Hangs up: the pseudo-terminal goes away under the program.
@@ -108,6 +133,8 @@ class HubSimulator {
   bool downloadComplete_ = false;
   int uploadSent_ = 0;
   QByteArray pushed_;
+  bool halted_ = false;
+  int resets_ = 0;
 
   // Hub-thread state.
   Mode mode_ = Mode::Idle;

@@ -22,12 +22,24 @@ int main(int argc, char** argv) {
   p.addOption({QStringLiteral("firmware"), QStringLiteral("Firmware code (29 is 1.29)."), QStringLiteral("code"), QStringLiteral("29")});
   p.addOption({QStringLiteral("model"), QStringLiteral("Model byte: 8 Hub Ulvar, 24 Hub Tresk."), QStringLiteral("byte"), QStringLiteral("8")});
   p.addOption({QStringLiteral("paced"), QStringLiteral("Take the wire time of 19200 baud.")});
+  p.addOption({QStringLiteral("exec"), QStringLiteral("Answer to E: X (status window) or M (panel emulator)."),
+               QStringLiteral("X|M"), QStringLiteral("X")});
+  p.addOption({QStringLiteral("echo"), QStringLiteral("Echo every byte in router mode, as the drives do.")});
   p.process(app);
 
   kav::sim::Behaviour b;
   b.firmwareCode = p.value(QStringLiteral("firmware")).toInt();
   b.modelByte = p.value(QStringLiteral("model")).toInt();
   b.paced = p.isSet(QStringLiteral("paced"));
+  b.routerEcho = p.isSet(QStringLiteral("echo"));
+  b.execReply = p.value(QStringLiteral("exec")).toUpper() == QStringLiteral("M") ? 'M' : 'X';
+  // A short run after E: panel text, lines 1 to 3 marked in turn, the
+  // inputs and outputs of axis 1 and 2.
+  using kav::sim::HubSimulator;
+  b.afterExec = QByteArray("\x1b" "EKavdesk demo") + "\n" + "Press a key" +
+                HubSimulator::Msg(254, 0, 0, 0) + HubSimulator::Msg(241, 5, 0, 3) + HubSimulator::Msg(237, 0, 0, 0) +
+                HubSimulator::Msg(254, 0, 1, 0) + HubSimulator::Msg(242, 10, 0, 1) + HubSimulator::Msg(237, 0, 1, 0) +
+                HubSimulator::Msg(254, 0, 2, 0);
   kav::sim::HubSimulator hub(b);
   if (!hub.Ok()) {
     std::fprintf(stderr, "could not open a pseudo-terminal\n");

@@ -1,0 +1,155 @@
+// A program run end to end against the simulated hub over the pseudo-
+// terminal: Execute, the drive checks, the run window, the hub's marks and
+// status, a halt report, the reset; the emulator's panel text and keys; the
+// terminal's echo.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "hubrig.h"
+#include "link/ui/runtime.h"
+
+namespace kav {
+namespace {
+
+using sim::HubSimulator;
+using test::HubRig;
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "link_run_e2e_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+// Runs `step` every 10 ms inside whatever modal loop runs, until it
+// returns true; gives up (hiding every window) after 15 s.
+void Drive(std::function<bool()> step) {
+  auto* timer = new QTimer;
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, [timer, clock, step] {
+    if (step() || clock->elapsed() > 15000) {
+      if (clock->elapsed() > 15000)
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+      timer->stop();
+      timer->deleteLater();
+      delete clock;
+    }
+  });
+  timer->start(10);
+}
+
+struct RunRig : HubRig {
+  explicit RunRig(const sim::Behaviour& b) : HubRig((App(), b)) {
+    st.runDisplay = &run;
+    for (int a = 0; a < 8; ++a) {
+      st.Axes.DriveModel[a] = 1;
+      st.Axes.LimitMode[a] = 0;
+    }
+    runtime = std::make_unique<RunTime>(st, *link);
+  }
+  test::RecordingRunDisplay run;
+  std::unique_ptr<RunTime> runtime;
+};
+
+TEST(RunEndToEnd, ExecuteMarksHaltAndReset) {
+  sim::Behaviour b;
+  b.execReply = 'X';
+  b.afterExec = HubSimulator::Msg(254, 0, 3, 0) + HubSimulator::Msg(241, 0, 0, 0) + HubSimulator::Msg(237, 0, 3, 0) +
+                HubSimulator::Msg(254, 0, 5, 0) + HubSimulator::Msg(221, 0x0F, 0, 0);
+  RunRig r(b);
+  int stage = 0;
+  Drive([&] {
+    ExecStatus* w = r.runtime->Status();
+    if (stage == 0 && w && w->isVisible() && r.run.Count("yellow 5") == 1 &&
+        w->LedAt(IoArray::OUTlo, 0) == Led::GreenOff) {
+      EXPECT_EQ(w->LedAt(IoArray::INlo, 0), Led::Green);
+      EXPECT_EQ(w->LedAt(IoArray::INlo, 7), Led::Red);
+      r.hub.Push(HubSimulator::Msg(252, 0, 0, 0));
+      stage = 1;
+    }
+    return stage == 1;
+  });
+  r.runtime->Execute();  // returns when the halt report hid the window
+  ASSERT_TRUE(r.runtime->Status()) << r.Texts().join('|').toStdString() << r.hub.Commands().toStdString();
+  EXPECT_FALSE(r.runtime->Status()->isVisible());
+  EXPECT_EQ(r.Texts().size(), 1);
+  EXPECT_EQ(r.msgs.shown().at(0).title, QStringLiteral("LIMIT"));
+  EXPECT_EQ(r.hub.ResetsSeen(), 10);
+  EXPECT_FALSE(r.hub.Halted());
+  const QByteArray cmds = r.hub.Commands();
+  EXPECT_TRUE(cmds.startsWith("SCDREXII")) << cmds.toStdString();
+  EXPECT_EQ(cmds.count('R'), 11);
+  EXPECT_EQ(r.run.log.mid(0, 3), (QStringList{"yellow 3", "plain 3", "yellow 5"}));
+  EXPECT_GE(r.run.Count("clear"), 2);
+}
+
+TEST(RunEndToEnd, PanelEmulatorShowsTextAndSendsKeys) {
+  sim::Behaviour b;
+  b.execReply = 'M';
+  b.execGlued = true;  // the answer and the first text come in one read
+  b.afterExec = QByteArray("\x1b" "EEnter length") + "\n" + HubSimulator::Msg(254, 0, 1, 0) + "> 12";
+  RunRig r(b);
+  bool keysSent = false;
+  Drive([&] {
+    FakeMMI* w = r.runtime->Panel();
+    if (!w || !w->isVisible()) return false;
+    if (!keysSent && w->TextLine(1).text() == QStringLiteral("> 12")) {
+      EXPECT_EQ(w->TextLine(0).text(), QStringLiteral("Enter length"));
+      w->KeyClicked('5');
+      w->KeyClicked('\r');
+      keysSent = true;
+      return false;
+    }
+    if (keysSent && r.hub.Commands().endsWith("5\r")) {
+      w->StopClicked();
+      return true;
+    }
+    return false;
+  });
+  r.runtime->Execute();
+  EXPECT_TRUE(r.msgs.shown().empty());
+  EXPECT_TRUE(r.hub.Commands().startsWith("SCDREM")) << r.hub.Commands().toStdString();
+  EXPECT_FALSE(IsSet(r.st.MMIActive));
+  EXPECT_EQ(r.run.Count("yellow 1"), 1);
+  QElapsedTimer t;
+  t.start();
+  while (!r.hub.Commands().endsWith("S") && t.elapsed() < 2000) QApplication::processEvents();
+  EXPECT_TRUE(r.hub.Commands().endsWith("5\rS"));
+}
+
+TEST(RunEndToEnd, TerminalEchoesThroughTheHub) {
+  sim::Behaviour b;
+  b.routerEcho = true;
+  RunRig r(b);
+  r.link->Exchange().SetRThreshold(1);
+  Drive([&] {
+    VQLterm* t = r.runtime->Terminal();
+    if (!t || !t->isVisible()) return false;
+    if (t->CommandText().toPlainText().isEmpty() && t->Transcript().History().isEmpty()) {
+      t->CommandText().setPlainText(QStringLiteral("2MV\n"));
+      t->SendCommandBox();
+    }
+    if (t->Transcript().History() == QStringLiteral("$2MV$\r\n2MV\r\n\n")) {
+      t->hide();
+      return true;
+    }
+    return false;
+  });
+  r.runtime->OpenTerminal();
+  EXPECT_EQ(r.runtime->Terminal()->Transcript().History(), QStringLiteral("$2MV$\r\n2MV\r\n\n"));
+  EXPECT_FALSE(IsSet(r.st.TermActive));
+  QElapsedTimer t;
+  t.start();
+  while (r.hub.RouterLines().size() < 2 && t.elapsed() < 2000) QApplication::processEvents();
+  EXPECT_EQ(r.hub.RouterLines(), (QList<QByteArray>{"2MV", "0HM"}));
+}
+
+}  // namespace
+}  // namespace kav
