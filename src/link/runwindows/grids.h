@@ -14,6 +14,11 @@ namespace kav {
 enum class RunKind { Status, Panel };  // ExecStatus, fakeMMI
 
 inline constexpr int kGridAxes = 8;
+// The drive model code of an axis as the grid and the status display read
+// it: a code outside 0..50 (a damaged file) or an axis outside the table is
+// taken as "none".
+int GridModel(const AppState& st, int axis);
+
 // Rows per axis and elements of each array.
 int RowsOf(IoArray a);
 inline int ElementsOf(IoArray a) { return RowsOf(a) * kGridAxes; }

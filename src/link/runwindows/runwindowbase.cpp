@@ -1,14 +1,13 @@
 #include "link/runwindows/runwindowbase.h"
 
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTimer>
 #include <QToolButton>
 
 #include "link/runwindows/runart.h"
 #include "model/models.h"
+#include "model/units.h"
 
 namespace kav {
 
@@ -258,12 +257,6 @@ void RunWindowBase::StepDone() {
 
 void RunWindowBase::Send(char c) {
   if (deps_.send) deps_.send(QByteArray(1, c));
-}
-
-void RunWindowBase::Delay(double seconds) {
-  QEventLoop loop;
-  QTimer::singleShot(static_cast<int>(seconds * 1000.0 + 0.5), &loop, &QEventLoop::quit);
-  loop.exec();
 }
 
 void RunWindowBase::StopClicked() {
