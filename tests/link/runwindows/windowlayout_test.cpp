@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -124,6 +125,14 @@ TEST(RunWindowLayout, EmulatorDisplayKeypadAndGrid) {
     b->click();
     EXPECT_EQ(r.sent, k.sends);
   }
+  // Enter and Esc typed into the window press no key and close nothing.
+  r.sent.clear();
+  for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&w, &press);
+  }
+  EXPECT_TRUE(r.sent.isEmpty());
+  EXPECT_TRUE(w.isVisible());
   const int lefts[5] = {8, 60, 112, 164, 216};  // 120, 900, 1680, 2460, 3240 twips
   for (int k = 0; k < 5; ++k) EXPECT_EQ(Geo(w, kRunButtons[k]), QRect(lefts[k], 312, 49, 49)) << kRunButtons[k];
   EXPECT_EQ(Geo(w, "INlo(63)").topLeft(), QPoint(166, 132));  // 2490, 1980 twips
