@@ -1,11 +1,15 @@
 // A running hub pushing its messages back to back at 19200 baud (480
 // four-byte messages a second) for 10 s to the receive handler and the
 // status window: messages applied, the largest backlog of received bytes
-// not yet handled, and the CPU the tool spends over the wall time.
+// not yet handled (the handler's queue every 10 ms, the port's buffer every
+// 100 ms), and the CPU the tool's thread spends over
+// the wall time.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <ctime>
 
 #include "hubrig.h"
@@ -14,9 +18,11 @@
 namespace kav {
 namespace {
 
+// CPU of the calling thread: the tool's user-interface thread, without the
+// simulated hub's own thread in the same process.
 double CpuSeconds() {
   timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
@@ -64,13 +70,24 @@ void BM_RunMessagesAt19200(benchmark::State& state) {
     QElapsedTimer t;
     t.start();
     const double c0 = CpuSeconds();
+    qint64 nextPortSample = 0;
     r.hub.Push(stream);
-    while (runtime.Handler().MessagesHandled() - before < count && t.elapsed() < (seconds + 5) * 1000) {
-      // Wait for the next bytes the way the event loop does.
-      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-      const size_t backlog = runtime.Handler().TermRxBuf().size() + static_cast<size_t>(r.port.BytesWaiting());
+    // The event loop runs as in the program; a timer samples the backlog
+    // and ends the loop once every message is in or the time is up.
+    QEventLoop loop;
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout, [&] {
+      size_t backlog = runtime.Handler().TermRxBuf().size();
+      if (t.elapsed() >= nextPortSample) {
+        // Asking the port costs a system call: now and then.
+        backlog += static_cast<size_t>(r.port.BytesWaiting());
+        nextPortSample = t.elapsed() + 100;
+      }
       maxBacklog = std::max(maxBacklog, backlog);
-    }
+      if (runtime.Handler().MessagesHandled() - before >= count || t.elapsed() > (seconds + 5) * 1000) loop.quit();
+    });
+    sample.start(10);
+    loop.exec();
     cpu += CpuSeconds() - c0;
     wall += t.nsecsElapsed() / 1e9;
     const long long applied = runtime.Handler().MessagesHandled() - before;

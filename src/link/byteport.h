@@ -24,6 +24,10 @@ class BytePort {
   virtual void Write(const QByteArray& bytes) = 0;
   // Everything received so far (possibly nothing); empties the buffer.
   virtual QByteArray ReadAll() = 0;
+  // What has arrived and been announced through onBytesArrived, without
+  // asking the system for more; empties the buffer. The receive handler
+  // reads with it.
+  virtual QByteArray ReadArrived() { return ReadAll(); }
   // The number of received bytes waiting, without reading them.
   virtual int BytesWaiting() = 0;
   // Blocks until more bytes have arrived or `ms` milliseconds have passed;

@@ -55,7 +55,7 @@ std::optional<Message> FirmwarePass(const AppState& st) {
                          st.Axes.AxisName[i] + QStringLiteral(". ") +
                          QStringLiteral("This instruction requires drive firmware version ") +
                          FormatPattern(need, QStringLiteral("##0.00")) + QStringLiteral(" or later. ") +
-                         QStringLiteral("Your drive has version") + QLatin1Char(' ') + ShortestText(have) +
+                         QStringLiteral("Your drive has version") + QLatin1Char(' ') + SingleText(have) +
                          QStringLiteral("."),
                      QStringLiteral("Old Firmware"), MsgButtons::Ok, MsgIcon::None};
     }

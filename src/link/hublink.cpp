@@ -26,7 +26,8 @@ void HubLink::StorePort() {
 
 void HubLink::BytesArrived() {
   if (exchange_.Waiting() || exchange_.RThreshold() <= 0 || !OnComm) return;
-  if (Comm1().BytesWaiting() >= exchange_.RThreshold()) OnComm();
+  // Bytes have arrived: a threshold of 1 is met without asking the port.
+  if (exchange_.RThreshold() == 1 || Comm1().BytesWaiting() >= exchange_.RThreshold()) OnComm();
 }
 
 QByteArray HubLink::CheckDrive() { return kav::CheckDrive(exchange_, st_); }

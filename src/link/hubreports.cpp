@@ -24,12 +24,6 @@ QString ShortestText(double v) {
   return QString::fromLatin1(buf, static_cast<int>(r.ptr - buf));
 }
 
-QString ShortestText(float v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return QString::fromLatin1(buf, static_cast<int>(r.ptr - buf));
-}
-
 std::optional<Message> ReportMessage(const AppState& st, const HubMsg& m) {
   const QString drive = Num(m.B2() + 1);
   switch (m.Code()) {

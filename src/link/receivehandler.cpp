@@ -12,7 +12,7 @@ ReceiveHandler::ReceiveHandler(AppState& st, HubExchange& ex, RunWindows& window
     : st_(st), ex_(ex), windows_(windows), hooks_(std::move(hooks)) {}
 
 void ReceiveHandler::NewOnComm() {
-  if (queue_.size() < kQueueMax) Enqueue(ex_.Port().ReadAll());
+  if (queue_.size() < kQueueMax) Enqueue(ex_.Port().ReadArrived());
   Drain();
 }
 

@@ -68,6 +68,8 @@ QByteArray SerialBytePort::ReadAll() {
   return port_.isOpen() ? port_.readAll() : QByteArray();
 }
 
+QByteArray SerialBytePort::ReadArrived() { return port_.isOpen() ? port_.readAll() : QByteArray(); }
+
 int SerialBytePort::BytesWaiting() {
   Pull();
   return port_.isOpen() ? static_cast<int>(port_.bytesAvailable()) : 0;

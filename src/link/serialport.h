@@ -22,6 +22,7 @@ class SerialBytePort : public BytePort {
   QString ErrorText() const override;
   void Write(const QByteArray& bytes) override;
   QByteArray ReadAll() override;
+  QByteArray ReadArrived() override;
   int BytesWaiting() override;
   bool WaitForBytes(int ms) override;
 
