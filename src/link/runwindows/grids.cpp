@@ -16,6 +16,12 @@ int GridModel(const AppState& st, int axis) {
   return m >= 0 && m <= 50 ? m : 0;
 }
 
+bool ExtendedIoShown(const AppState& st) {
+  if (AnyDspCorvaOrTolm(st)) return true;
+  const int hub = GridModel(st, 4);
+  return HubModelIndex(st) == 1 && (IsDspCorva(hub) || IsTolmModel(hub));
+}
+
 int RowsOf(IoArray a) {
   switch (a) {
     case IoArray::INlo: return 8;
@@ -103,7 +109,7 @@ GridFit FitGrid(const AppState& st, RunKind w) {
     for (int j = 0; j < 3; ++j) set(IoArray::OUTY, a, j, ext);
     if (AxisHasOutput4(st, a)) f.out4Label = true;
   }
-  f.extLabels = AnyDspCorvaOrTolm(st);
+  f.extLabels = ExtendedIoShown(st);
   for (int k = 0; k < 8; ++k) f.columnShown[k] = k < 5 || !tresk;
   f.column5Caption = tresk ? QStringLiteral("Hub") : QStringLiteral("5");
   if (w == RunKind::Status) {

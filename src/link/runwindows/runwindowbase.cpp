@@ -214,7 +214,7 @@ void RunWindowBase::SetFormHt() {
 
 void RunWindowBase::SetOutPosn() {
   // Output rows right under IN8 when no axis has extended I/O.
-  const bool ext = AnyDspCorvaOrTolm(st_);
+  const bool ext = ExtendedIoShown(st_);
   for (int j = 0; j < 4; ++j) {
     const TwipPos lp = RowLabelPos(kind_, IoArray::OUTlo, j, ext);
     rowLabels_[Idx(IoArray::OUTlo)][j]->move(Px(lp.left), Px(lp.top) - 2);

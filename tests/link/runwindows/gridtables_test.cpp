@@ -122,6 +122,16 @@ TEST(GridTables, HubColumnOfTheFourAxisHub) {
   EXPECT_TRUE(f.out4Label);
   // The limit marks cover the hub's axes 0..3 only.
   EXPECT_EQ(MakeLimitsRed(st).size(), 16u);
+  // The hub column's X and Y rows get their labels and room in the status
+  // window, so they never sit on the output rows.
+  EXPECT_TRUE(f.extLabels);
+  f = FitGrid(st, RunKind::Status);
+  EXPECT_EQ(f.windowHeightTwips, 7395);
+  st.Axes.DriveModel[4] = 1;
+  EXPECT_FALSE(FitGrid(st, RunKind::Status).extLabels);
+  st.HubModel = 0;  // on the eight-axis hub index 4 is an ordinary drive
+  st.Axes.DriveModel[4] = 20;
+  EXPECT_TRUE(FitGrid(st, RunKind::Status).extLabels);
 }
 
 TEST(GridTables, DrunWPlusAndQuonShowThreeInputsAndOneOutput) {
