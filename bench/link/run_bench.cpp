@@ -94,6 +94,9 @@ void BM_RunMessagesAt19200(benchmark::State& state) {
     state.counters["messages_applied"] = static_cast<double>(applied);
     if (applied != count) state.SkipWithError("not every message was applied");
   }
+  // Nothing left behind once the hub has stopped.
+  state.counters["final_backlog_bytes"] =
+      static_cast<double>(runtime.Handler().TermRxBuf().size() + static_cast<size_t>(r.port.BytesWaiting()));
   w.hide();
   state.counters["messages_sent"] = count;
   state.counters["max_backlog_bytes"] = static_cast<double>(maxBacklog);

@@ -28,6 +28,9 @@ class BytePort {
   // asking the system for more; empties the buffer. The receive handler
   // reads with it.
   virtual QByteArray ReadArrived() { return ReadAll(); }
+  // How many bytes have arrived and been announced, without asking the
+  // system for more.
+  virtual int ArrivedCount() { return BytesWaiting(); }
   // The number of received bytes waiting, without reading them.
   virtual int BytesWaiting() = 0;
   // Blocks until more bytes have arrived or `ms` milliseconds have passed;

@@ -26,8 +26,9 @@ void HubLink::StorePort() {
 
 void HubLink::BytesArrived() {
   if (exchange_.Waiting() || exchange_.RThreshold() <= 0 || !OnComm) return;
-  // Bytes have arrived: a threshold of 1 is met without asking the port.
-  if (exchange_.RThreshold() == 1 || Comm1().BytesWaiting() >= exchange_.RThreshold()) OnComm();
+  // The announcement may come after an exchange took the bytes: only what
+  // is still waiting counts.
+  if (Comm1().ArrivedCount() >= exchange_.RThreshold()) OnComm();
 }
 
 QByteArray HubLink::CheckDrive() { return kav::CheckDrive(exchange_, st_); }

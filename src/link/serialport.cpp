@@ -12,9 +12,16 @@ double SteadyClock::Now() const {
 }
 
 SerialBytePort::SerialBytePort() {
-  QObject::connect(&port_, &QSerialPort::readyRead, [this] {
-    if (onBytesArrived) onBytesArrived();
-  });
+  // Announced from the event loop, after the port's own signal has
+  // returned: the port does not signal again while a slot of its signal
+  // runs, and the receive handler may open windows that run the event loop
+  // and must go on receiving meanwhile.
+  QObject::connect(
+      &port_, &QSerialPort::readyRead, &port_,
+      [this] {
+        if (onBytesArrived) onBytesArrived();
+      },
+      Qt::QueuedConnection);
 }
 
 SerialBytePort::~SerialBytePort() { Close(); }
@@ -69,6 +76,8 @@ QByteArray SerialBytePort::ReadAll() {
 }
 
 QByteArray SerialBytePort::ReadArrived() { return port_.isOpen() ? port_.readAll() : QByteArray(); }
+
+int SerialBytePort::ArrivedCount() { return port_.isOpen() ? static_cast<int>(port_.bytesAvailable()) : 0; }
 
 int SerialBytePort::BytesWaiting() {
   Pull();

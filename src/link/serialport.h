@@ -23,6 +23,7 @@ class SerialBytePort : public BytePort {
   void Write(const QByteArray& bytes) override;
   QByteArray ReadAll() override;
   QByteArray ReadArrived() override;
+  int ArrivedCount() override;
   int BytesWaiting() override;
   bool WaitForBytes(int ms) override;
 

@@ -59,6 +59,10 @@ TEST(HubSimRuntime, RouterModeEchoes) {
   HubRig r(b);
   r.port.Write("H1MV\r");
   EXPECT_EQ(ReadAtLeast(r, 4), QByteArray("1MV\r"));
+  // The line is logged just after its last byte is echoed.
+  QElapsedTimer t;
+  t.start();
+  while (r.hub.RouterLines().isEmpty() && t.elapsed() < 2000) r.port.WaitForBytes(5);
   EXPECT_EQ(r.hub.RouterLines(), QList<QByteArray>{"1MV"});
 }
 

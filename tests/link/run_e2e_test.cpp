@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -88,6 +89,48 @@ TEST(RunEndToEnd, ExecuteMarksHaltAndReset) {
   EXPECT_EQ(cmds.count('R'), 11);
   EXPECT_EQ(r.run.log.mid(0, 3), (QStringList{"yellow 3", "plain 3", "yellow 5"}));
   EXPECT_GE(r.run.Count("clear"), 2);
+}
+
+TEST(RunEndToEnd, DriveFaultClosesTheRunAndShowsTheFaultWindow) {
+  sim::Behaviour b;
+  b.execReply = 'X';
+  b.afterExec = HubSimulator::Msg(254, 0, 7, 0);
+  RunRig r(b);
+  r.st.Axes.DriveModel[2] = 26;  // Tolm on axis 3
+  bool pushed = false;
+  bool second = false;
+  Drive([&] {
+    ExecStatus* w = r.runtime->Status();
+    if (!pushed && w && w->isVisible() && r.run.Count("yellow 7") == 1) {
+      r.hub.Push(HubSimulator::Msg(211, 2, 64, 1));
+      pushed = true;
+    }
+    ServoFault* f = r.runtime->Fault();
+    if (pushed && f && f->isVisible()) {
+      EXPECT_FALSE(w->isVisible());
+      EXPECT_EQ(f->windowTitle(), QStringLiteral("Drive Error"));
+      EXPECT_EQ(f->Label1(13).text(), QStringLiteral("motor resistance"));
+      EXPECT_EQ(f->FaultMessage().text(),
+                QStringLiteral("We are experiencing a fault on axis 3. The program has been halted."));
+      if (!second) {
+        EXPECT_TRUE(f->IsRed(0) && f->IsRed(13) && !f->IsRed(1));
+        // A second fault while the window is up updates it in place.
+        r.hub.Push(HubSimulator::Msg(211, 2, 0, 2));
+        second = true;
+        return false;
+      }
+      if (!f->IsRed(1)) return false;
+      EXPECT_FALSE(f->IsRed(0) || f->IsRed(13));
+      f->findChild<QAbstractButton*>(QStringLiteral("OK"))->click();
+      return true;
+    }
+    return false;
+  });
+  r.runtime->Execute();
+  ASSERT_TRUE(r.runtime->Fault());
+  EXPECT_FALSE(r.runtime->Fault()->isVisible());
+  EXPECT_TRUE(r.msgs.shown().empty());
+  EXPECT_GE(r.run.Count("clear"), 1);
 }
 
 TEST(RunEndToEnd, PanelEmulatorShowsTextAndSendsKeys) {
