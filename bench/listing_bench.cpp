@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "editor/proglisting.h"
+#include "editor/listing/proglisting.h"
 #include "model/lineclass.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "editor/helpprotocol.h"
+#include "editor/help/helpprotocol.h"
 
 using namespace kav;
 

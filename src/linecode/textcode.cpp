@@ -189,9 +189,13 @@ void DecodeCM(AppState& st, const SlotReader& b, int line) {
 
 void decodeMMI(AppState& st, const SlotReader& b, int line) {
   ProgLine& p = st.Prog[line];
-  int kind = b(2);
-  // A kind this tool never sends (6 travels as code 26) reads as text only.
-  if (kind > kYesNoBranch) kind = kShowText;
+  const int kind = b(2);
+  // A kind this code never carries (a menu travels as code 26) is kept as
+  // its negative: no kind has it, so the upload refuses the line.
+  if (kind > kYesNoBranch) {
+    p.SubType = static_cast<int16_t>(-kind);
+    return;
+  }
   p.SubType = static_cast<int16_t>(kind);
   p.MsgText = PoolText(st.StringPool, b.Two(3));
   if (kind == kWaitEnterJog) return decodeMMIpause(st, b, line);

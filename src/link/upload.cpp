@@ -1,5 +1,7 @@
 #include "link/upload.h"
 
+#include <cstdlib>
+
 #include "link/axisblock.h"
 #include "model/lineclass.h"
 #include "model/messages.h"
@@ -71,7 +73,8 @@ bool UploadedLineValid(const ProgLine& l, QString* why) {
     if (badVar(l.MMIVar)) return fail(QStringLiteral("panel variable %1").arg(l.MMIVar));
   }
   if (t == kMMIPrompt) {
-    if (l.SubType < 0 || l.SubType > 6) return fail(QStringLiteral("prompt kind %1").arg(l.SubType));
+    // A kind the prompt code carried beyond the known ones is kept negative.
+    if (l.SubType < 0 || l.SubType > 6) return fail(QStringLiteral("prompt kind %1").arg(std::abs(l.SubType)));
     if (l.SubType <= 2) {
       if (badVar(l.MMIVar)) return fail(QStringLiteral("panel variable %1").arg(l.MMIVar));
       if (l.Axis < 0 || l.Axis > kAxisMax) return fail(QStringLiteral("axis %1").arg(l.Axis + 1));

@@ -6,12 +6,11 @@
 
 #include "model/axisconfig.h"
 #include "model/flags.h"
+#include "model/messages.h"
 #include "model/progline.h"
 #include "model/views.h"
 
 namespace kav {
-
-class MessageService;
 
 inline constexpr int kStringPoolMax = 1536;
 
@@ -58,10 +57,14 @@ struct AppState {
 
   ListingView* view = &NullView();
   RunDisplay* runDisplay = &NullRunDisplay();
-  MessageService* messages = nullptr;
+  // The program's message service, set once where the program is put
+  // together (tests set a ScriptedMessages). Read it through Messages().
+  MessageService* messages = &NoMessages();
 
   ListingView& View() const { return *view; }
   RunDisplay& Run() const { return *runDisplay; }
+  // Never missing: without a service the messages answer as if dismissed.
+  MessageService& Messages() const { return messages ? *messages : NoMessages(); }
 };
 
 // Fills MMIVarNames and MMIDataKinds.

@@ -157,9 +157,8 @@ bool CopyInst(AppState& st, int source, int target) {
   if (src.InstType == kMMIPrompt &&
       StringPoolFull(st, static_cast<int>(std::min<qsizetype>(src.MsgText.size(), INT32_MAX)),
                      target)) {
-    if (st.messages)
-      st.messages->Show(kStringsTooLongText, kStringsTooLongTitle, MsgButtons::Ok,
-                        MsgIcon::Exclamation);
+    st.Messages().Show(kStringsTooLongText, kStringsTooLongTitle, MsgButtons::Ok,
+                       MsgIcon::Exclamation);
     return false;
   }
   st.Prog[target] = src;

@@ -2,6 +2,20 @@
 
 namespace kav {
 
+MsgResult ClosedBoxAnswer(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::Ok: return MsgResult::Ok;
+    case MsgButtons::YesNo: return MsgResult::No;
+    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
+    default: return MsgResult::Cancel;
+  }
+}
+
+MessageService& NoMessages() {
+  static UnshownMessages none;
+  return none;
+}
+
 MsgResult ScriptedMessages::Show(const Message& msg) {
   shown_.push_back(msg);
   if (!answers_.empty()) {

@@ -30,6 +30,20 @@ class MessageService {
   }
 };
 
+// The answer of a box closed without pressing a button (Escape or its close
+// box): OK where OK is the only button, otherwise Cancel, No or Abort.
+MsgResult ClosedBoxAnswer(MsgButtons buttons);
+
+// Shows nothing and answers every message like a box closed without a
+// button. AppState holds it until the program gives it its message boxes, so
+// the service is never missing.
+class UnshownMessages : public MessageService {
+ public:
+  using MessageService::Show;
+  MsgResult Show(const Message& msg) override { return ClosedBoxAnswer(msg.buttons); }
+};
+MessageService& NoMessages();
+
 // Records every message and answers from a queue; when the queue is empty it
 // answers with the first button (OK or Yes, Retry, Abort).
 class ScriptedMessages : public MessageService {

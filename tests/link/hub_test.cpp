@@ -405,6 +405,24 @@ TEST(Upload, FailuresLeaveTheProgramAlone) {
          h.SetImage(img);
        },
        UploadOutcome::BadValues, "The program in the Ombrix Hub holds a value this program cannot use (line 6"},
+      {"prompt of kind 6 in a prompt code",
+       [](sim::HubSimulator& h) {
+         QByteArray img = h.Image();
+         img[32 * 8] = kMMIPrompt;
+         img[32 * 8 + 1] = 6;
+         h.SetImage(img);
+       },
+       UploadOutcome::BadValues,
+       "The program in the Ombrix Hub holds a value this program cannot use (line 9: prompt kind 6)"},
+      {"prompt of kind 200",
+       [](sim::HubSimulator& h) {
+         QByteArray img = h.Image();
+         img[32 * 8] = kMMIPrompt;
+         img[32 * 8 + 1] = static_cast<char>(200);
+         h.SetImage(img);
+       },
+       UploadOutcome::BadValues,
+       "The program in the Ombrix Hub holds a value this program cannot use (line 9: prompt kind 200)"},
   };
   for (const UploadFailure& c : cases) {
     HubRig r;

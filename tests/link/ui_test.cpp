@@ -87,7 +87,7 @@ TEST(MainWindowHooks, BoundToTheLink) {
   BindLinkHooks(hooks, *r.link);
   ASSERT_TRUE(hooks.startComm && hooks.sendHubCommand && hooks.portNumber && hooks.selectPort);
   EXPECT_EQ(hooks.portNumber(), 1);
-  hooks.buttons.at(QStringLiteral("Upload"))();
+  hooks.buttons.at(kUploadButton)();
   EXPECT_TRUE(r.msgs.shown().empty());
   EXPECT_EQ(r.hub.Commands(), QByteArray("SCCUC"));
   hooks.selectPort(5);  // no device behind port 6
@@ -116,7 +116,7 @@ TEST(MainWindowHooks, ProgramLinkDownloadsFromTheButton) {
   program.BindHooks(hooks);
   hooks.startComm();
   ASSERT_EQ(hooks.portNumber(), 1) << (msgs.shown().empty() ? "" : msgs.shown()[0].text.toStdString());
-  hooks.buttons.at(QStringLiteral("Download"))();
+  hooks.buttons.at(kDownloadButton)();
   EXPECT_TRUE(msgs.shown().empty()) << msgs.shown()[0].text.toStdString();
   EXPECT_TRUE(hub.DownloadComplete());
   EXPECT_EQ(st.ProgChanged, kFalse);

@@ -1,6 +1,6 @@
 #include "dialogs/motion-profile/register.h"
 
-#include "editor/instdialog.h"
+#include "editor/editing/instdialogregistry.h"
 
 namespace kav {
 

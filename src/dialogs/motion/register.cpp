@@ -1,6 +1,6 @@
 #include "dialogs/motion/register.h"
 
-#include "editor/instdialog.h"
+#include "editor/editing/instdialogregistry.h"
 
 namespace kav {
 

@@ -12,7 +12,7 @@ void BindLinkHooks(MainWindowHooks& hooks, HubLink& link) {
   hooks.portNumber = [&link] { return link.PortNumber(); };
   hooks.storePort = [&link] { link.StorePort(); };
   hooks.selectPort = [&link](int index) { link.SelectPort(index); };
-  hooks.buttons[QStringLiteral("Upload")] = [&link] { link.Upload(); };
+  hooks.buttons[kUploadButton] = [&link] { link.Upload(); };
 }
 
 LinkUi MakeQtLinkUi(QWidget* parent) {

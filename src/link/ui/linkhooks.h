@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/mainhooks.h"
+#include "editor/mainwindow/mainwindowhooks.h"
 #include "link/hublink.h"
 
 namespace kav {

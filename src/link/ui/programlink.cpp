@@ -18,8 +18,8 @@ ProgramLink::~ProgramLink() = default;
 
 void ProgramLink::BindHooks(MainWindowHooks& hooks) {
   BindLinkHooks(hooks, *link_);
-  auto command = std::make_shared<DownloadCommand>(st_, *link_, *st_.messages);
-  hooks.buttons[QStringLiteral("Download")] = [command] { command->Run(); };
+  auto command = std::make_shared<DownloadCommand>(st_, *link_, st_.Messages());
+  hooks.buttons[kDownloadButton] = [command] { command->Run(); };
   runtime_->BindHooks(hooks);
 }
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "editor/mainhooks.h"
+#include "editor/mainwindow/mainwindowhooks.h"
 #include "link/hublink.h"
 #include "link/serialport.h"
 #include "link/ui/runtime.h"

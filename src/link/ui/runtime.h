@@ -2,7 +2,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "editor/mainhooks.h"
+#include "editor/mainwindow/mainwindowhooks.h"
 #include "link/hublink.h"
 #include "link/receivehandler.h"
 #include "link/runwindow.h"

@@ -371,6 +371,11 @@ void HubSimulator::Take(uint8_t byte) {
           routerLines_.append(line);
         }
         if (line == "0HM") mode_ = Mode::Idle;
+        if (line.endsWith("MV")) {
+          bool ok = false;
+          const int port = line.chopped(2).toInt(&ok);
+          if (ok && port >= 1 && port <= 8 && !b.mvReplies[port].isEmpty()) Reply(b.mvReplies[port]);
+        }
       }
       return;
     case Mode::Lines: {

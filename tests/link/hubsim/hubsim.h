@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -51,6 +52,9 @@ struct Behaviour {
   // "R" resets the hub: each is answered "Y", at most this many times.
   int resetAcks = 10;
   bool routerEcho = false;       // router mode echoes every byte, as the drives do
+  // In router mode, the drive on port n (1..8) answers "nMV" and a carriage
+  // return with mvReplies[n]; an empty entry: that drive stays silent.
+  std::array<QByteArray, 9> mvReplies{};
 };
 
 // A hub on a pseudo-terminal: the program opens DevicePath() as its serial

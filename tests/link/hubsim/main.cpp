@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
   p.addOption({QStringLiteral("exec"), QStringLiteral("Answer to E: X (status window) or M (panel emulator)."),
                QStringLiteral("X|M"), QStringLiteral("X")});
   p.addOption({QStringLiteral("echo"), QStringLiteral("Echo every byte in router mode, as the drives do.")});
+  p.addOption({QStringLiteral("drives"), QStringLiteral("Drive-type numbers of ports 1..8 for \"D\", such as 5,0,50."),
+               QStringLiteral("list")});
+  p.addOption({QStringLiteral("mv"), QStringLiteral("A drive's answer to MV, such as 3=x105A050B (repeatable)."),
+               QStringLiteral("port=reply")});
   p.process(app);
 
   kav::sim::Behaviour b;
@@ -40,6 +44,16 @@ int main(int argc, char** argv) {
                 HubSimulator::Msg(254, 0, 0, 0) + HubSimulator::Msg(241, 5, 0, 3) + HubSimulator::Msg(237, 0, 0, 0) +
                 HubSimulator::Msg(254, 0, 1, 0) + HubSimulator::Msg(242, 10, 0, 1) + HubSimulator::Msg(237, 0, 1, 0) +
                 HubSimulator::Msg(254, 0, 2, 0);
+  if (p.isSet(QStringLiteral("drives"))) {
+    for (const QString& n : p.value(QStringLiteral("drives")).split(u',')) {
+      b.driveScan += '\0';
+      b.driveScan += static_cast<char>(n.toInt());
+    }
+  }
+  for (const QString& mv : p.values(QStringLiteral("mv"))) {
+    const int port = mv.section(u'=', 0, 0).toInt();
+    if (port >= 1 && port <= 8) b.mvReplies[port] = mv.section(u'=', 1).toLatin1() + '\r';
+  }
   kav::sim::HubSimulator hub(b);
   if (!hub.Ok()) {
     std::fprintf(stderr, "could not open a pseudo-terminal\n");

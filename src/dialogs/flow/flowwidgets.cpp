@@ -1,0 +1,69 @@
+#include "dialogs/flow/flowwidgets.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "editor/listing/iconlibrary.h"
+#include "editor/listing/listingrules.h"
+
+namespace kav {
+
+QWidget* MakeHeading(QWidget* parent, const QString& text, int type) {
+  auto* w = new QWidget(parent);
+  auto* row = new QHBoxLayout(w);
+  row->setContentsMargins(0, 0, 0, 0);
+  if (type >= 0) {
+    const int symbol = SymbolOfType(type);
+    if (symbol >= 0) {
+      auto* pic = new QLabel(w);
+      pic->setObjectName(QStringLiteral("InstPicture"));
+      pic->setPixmap(IconLibrary::Instance().Picture(IconSet::Normal, symbol));
+      row->addWidget(pic);
+    }
+  }
+  auto* label = new QLabel(text, w);
+  QFont f = label->font();
+  f.setBold(true);
+  f.setPointSizeF(f.pointSizeF() * 1.2);
+  label->setFont(f);
+  row->addWidget(label);
+  row->addStretch();
+  return w;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption) {
+  auto* g = new QGroupBox(caption, parent);
+  g->setObjectName(name);
+  return g;
+}
+
+QWidget* MakeSpinButtons(QWidget* parent, std::function<void(bool up)> step) {
+  auto* spin = new QWidget(parent);
+  spin->setObjectName(QStringLiteral("Spin1"));
+  auto* layout = new QVBoxLayout(spin);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  for (bool up : {true, false}) {
+    auto* b = new QToolButton(spin);
+    b->setObjectName(up ? QStringLiteral("Spin1Up") : QStringLiteral("Spin1Down"));
+    b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRepeat(true);
+    QObject::connect(b, &QToolButton::clicked, spin, [step, up] { step(up); });
+    layout->addWidget(b);
+  }
+  return spin;
+}
+
+void SetHeightTwips(QWidget* window, int twips) {
+  window->setProperty("heightTwips", twips);
+  window->adjustSize();
+  const int wanted = twips / kTwipsPerPixel;
+  window->resize(window->width(), std::max(wanted, window->minimumSizeHint().height()));
+}
+
+}  // namespace kav

@@ -1,0 +1,264 @@
+#include "dialogs/flow/inputdialogs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "dialogs/common/axislist.h"
+#include "dialogs/common/axislistbox.h"
+#include "dialogs/common/dialogsupport.h"
+#include "dialogs/common/linenumberbox.h"
+#include "dialogs/common/textbox.h"
+#include "dialogs/flow/flowwidgets.h"
+#include "dialogs/flow/jogvalues.h"
+
+namespace kav {
+
+using namespace inputs;
+
+namespace {
+QLabel* Named(QWidget* parent, const char* name, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  return l;
+}
+}  // namespace
+
+// ---- Wait Input -------------------------------------------------------------
+
+WaitInputDialog::WaitInputDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("WaitInput"), parent) {
+  panel_ = std::make_unique<InputPanel>(this, Window::WaitInput, [this] { Refresh(); },
+                                        [this](int i) { AxisClicked(i); });
+  auto* outer = new QVBoxLayout(this);
+  outer->addWidget(Named(this, "Label1", QStringLiteral("Wait for an Input Condition")));
+  outer->addWidget(Named(this, "Label6", QStringLiteral("(and for moves to finish)")));
+  auto* body = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  left->addWidget(panel_->driveFrame);
+  left->addWidget(panel_->optSingle);
+  left->addWidget(panel_->optSum);
+  frameCondition_ = MakeFrame(this, QStringLiteral("FrameCondition"), QStringLiteral("Condition"));
+  auto* cl = new QVBoxLayout(frameCondition_);
+  auto* condGroup = new QButtonGroup(this);
+  const char* conds[] = {"High (open)", "Low (closed)", "Rising Edge", "Falling Edge"};
+  for (int k = 0; k < 4; ++k) {
+    optState_[k] = new QRadioButton(QString::fromLatin1(conds[k]), frameCondition_);
+    optState_[k]->setObjectName(QStringLiteral("OptState%1").arg(k));
+    condGroup->addButton(optState_[k], k);
+    cl->addWidget(optState_[k]);
+  }
+  left->addWidget(frameCondition_);
+  left->addStretch();
+  body->addLayout(left);
+  body->addWidget(panel_->frameInput);
+  body->addWidget(panel_->frameSum);
+  outer->addLayout(body);
+
+  frameJog_ = MakeFrame(this, QStringLiteral("FrameJog"), QString());
+  auto* jl = new QGridLayout(frameJog_);
+  cw_ = new QCheckBox(QStringLiteral("Activate Jog Inputs"), frameJog_);
+  cw_->setObjectName(QStringLiteral("cw"));
+  jl->addWidget(cw_, 0, 0, 1, 3);
+  lblSpeed_ = Named(frameJog_, "lblSpeed", QStringLiteral("Speed"));
+  speedText_ = new QLineEdit(frameJog_);
+  speedText_->setObjectName(QStringLiteral("SpeedText"));
+  lblSpeedUnit_ = Named(frameJog_, "lblSpeedUnit", QString());
+  lblAccel_ = Named(frameJog_, "lblAccel", QStringLiteral("Accel/Decel"));
+  accelText_ = new QLineEdit(frameJog_);
+  accelText_->setObjectName(QStringLiteral("AccelText"));
+  lblAccelUnit_ = Named(frameJog_, "lblAccelUnit", QString());
+  jl->addWidget(lblSpeed_, 1, 0);
+  jl->addWidget(speedText_, 1, 1);
+  jl->addWidget(lblSpeedUnit_, 1, 2);
+  jl->addWidget(lblAccel_, 2, 0);
+  jl->addWidget(accelText_, 2, 1);
+  jl->addWidget(lblAccelUnit_, 2, 2);
+  outer->addWidget(frameJog_);
+  connect(cw_, &QCheckBox::clicked, this, [this] {
+    ToControls(WaitInputRules::SetInput(FromControls(), State()));
+  });
+  WatchTextBox(speedText_, [this] {
+    speedText_->setText(WaitInputRules::CleanUpSpeed(speedText_->text(), State(), std::max(0, panel_->driveList->Index())));
+  });
+  WatchTextBox(accelText_, [this] {
+    accelText_->setText(CleanJogAccel(accelText_->text(), State().Axes, std::max(0, panel_->driveList->Index())));
+  });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  AddStandardButtons(buttons);
+  outer->addLayout(buttons);
+}
+
+void WaitInputDialog::SetUnitLabels() {
+  const int axis = std::max(0, panel_->driveList->Index());
+  lblSpeedUnit_->setText(WaitInputRules::SpeedUnit(State(), axis));
+  lblAccelUnit_->setText(WaitInputRules::AccelUnit(State(), axis));
+}
+
+void WaitInputDialog::AxisClicked(int index) {
+  if (loading_) return;
+  ToControls(WaitInputRules::AxisChanged(FromControls(), State(), index));
+}
+
+void WaitInputDialog::Refresh() {
+  const Fields f = FromControls();
+  const WaitInputEnables en = WaitInputRules::Enables(f, State());
+  panel_->Apply(State(), en.single, en.rows);
+  frameCondition_->setVisible(!f.multi);
+  frameJog_->setVisible(en.jogFrame);
+  cw_->setEnabled(en.jogBox);
+  for (QWidget* w : {static_cast<QWidget*>(lblSpeed_), static_cast<QWidget*>(speedText_),
+                     static_cast<QWidget*>(lblSpeedUnit_), static_cast<QWidget*>(lblAccel_),
+                     static_cast<QWidget*>(accelText_), static_cast<QWidget*>(lblAccelUnit_)})
+    w->setEnabled(en.jogValues);
+  SetUnitLabels();
+  const Entry e = EntryOf(State(), f.axis);
+  SetHeightTwips(this, f.multi ? AdjMulti(e.caps.extIO, Window::WaitInput).windowHeight
+                               : SingleLayout(Window::WaitInput).windowHeight);
+}
+
+void WaitInputDialog::Activate(ProgLine& line) {
+  loading_ = true;
+  panel_->driveList->Fill(AxisListNames(State(), HubEntry::With), line.Axis);
+  loading_ = false;
+  RulesDialog::Activate(line);
+}
+
+void WaitInputDialog::ToControls(const Fields& f) {
+  loading_ = true;
+  if (panel_->driveList->Index() != f.axis) panel_->driveList->Select(f.axis);
+  loading_ = false;
+  panel_->SetMulti(f.multi);
+  panel_->SetAnd(f.andInputs);
+  panel_->SetIoNum(f.ioNum);
+  optState_[std::clamp(f.ioCond, 0, 3)]->setChecked(true);
+  panel_->SetGrid(f.grid);
+  cw_->setChecked(f.jog);
+  speedText_->setText(f.speedText);
+  accelText_->setText(f.accelText);
+  Refresh();
+}
+
+WaitInputDialog::Fields WaitInputDialog::FromControls() const {
+  Fields f;
+  f.axis = std::max(0, panel_->driveList->Index());
+  f.multi = panel_->Multi();
+  f.andInputs = panel_->optAnd->isChecked();
+  f.ioNum = panel_->IoNum();
+  f.ioCond = 0;
+  for (int k = 0; k < 4; ++k)
+    if (optState_[k]->isChecked()) f.ioCond = k;
+  f.grid = panel_->Grid();
+  f.jog = cw_->isChecked();
+  f.speedText = speedText_->text();
+  f.accelText = accelText_->text();
+  return f;
+}
+
+// ---- If Input ---------------------------------------------------------------
+
+IfInputDialog::IfInputDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("IfInput"), parent) {
+  panel_ = std::make_unique<InputPanel>(this, Window::IfInput, [this] { Refresh(); }, [this](int) { Refresh(); });
+  auto* outer = new QVBoxLayout(this);
+  outer->addWidget(Named(this, "Label1", QStringLiteral("If Input Condition, Go To ")));
+  auto* body = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  left->addWidget(panel_->driveFrame);
+  left->addWidget(panel_->optSingle);
+  left->addWidget(panel_->optSum);
+  frameCondition_ = MakeFrame(this, QStringLiteral("FrameCondition"), QStringLiteral("Condition"));
+  auto* cl = new QVBoxLayout(frameCondition_);
+  high_ = new QRadioButton(QStringLiteral("High (open)"), frameCondition_);
+  high_->setObjectName(QStringLiteral("High"));
+  low_ = new QRadioButton(QStringLiteral("Low (closed)"), frameCondition_);
+  low_->setObjectName(QStringLiteral("Low"));
+  auto* condGroup = new QButtonGroup(this);
+  condGroup->addButton(high_);
+  condGroup->addButton(low_);
+  cl->addWidget(high_);
+  cl->addWidget(low_);
+  left->addWidget(frameCondition_);
+  auto* frame4 = MakeFrame(this, QStringLiteral("Frame4"), QStringLiteral("Line #"));
+  auto* fl = new QHBoxLayout(frame4);
+  linenum_ = new QLineEdit(frame4);
+  linenum_->setObjectName(QStringLiteral("linenum"));
+  linenum_->setMaximumWidth(60);
+  lineBox_ = new LineNumberBox(linenum_, LineBoxClean::Round, std::nullopt, [this] { return CurRow(); });
+  fl->addWidget(linenum_);
+  fl->addWidget(MakeSpinButtons(frame4, [this](bool up) {
+    linenum_->setText(IfInputRules::SpinText(linenum_->text(), up));
+  }));
+  fl->addStretch();
+  left->addWidget(frame4);
+  chkWait_ = new QCheckBox(QStringLiteral("Wait for all moves to finish"), this);
+  chkWait_->setObjectName(QStringLiteral("ChkWait"));
+  left->addWidget(chkWait_);
+  left->addStretch();
+  body->addLayout(left);
+  body->addWidget(panel_->frameInput);
+  body->addWidget(panel_->frameSum);
+  outer->addLayout(body);
+  // Enter normalises the line box and keeps the window open.
+  UseInvisibleDefault([this] {
+    lineBox_->Clean();
+    SelectAllText(linenum_);
+  });
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  AddStandardButtons(buttons);
+  outer->addLayout(buttons);
+}
+
+void IfInputDialog::Refresh() {
+  std::array<bool, 8> single;
+  single.fill(true);
+  std::array<bool, kGridRows> rows;
+  rows.fill(true);
+  panel_->Apply(State(), single, rows);
+  const bool multi = panel_->Multi();
+  frameCondition_->setVisible(!multi);
+  const Entry e = EntryOf(State(), std::max(0, panel_->driveList->Index()));
+  SetHeightTwips(this, multi ? AdjMulti(e.caps.extIO, Window::IfInput).windowHeight
+                             : SingleLayout(Window::IfInput).windowHeight);
+}
+
+void IfInputDialog::Activate(ProgLine& line) {
+  panel_->driveList->Fill(AxisListNames(State(), HubEntry::With), line.Axis);
+  RulesDialog::Activate(line);
+  linenum_->setFocus();
+  SelectAllText(linenum_);
+}
+
+void IfInputDialog::ToControls(const Fields& f) {
+  if (panel_->driveList->Index() != f.axis) panel_->driveList->Select(f.axis);
+  panel_->SetMulti(f.multi);
+  panel_->SetAnd(f.andInputs);
+  panel_->SetIoNum(f.ioNum);
+  (f.low ? low_ : high_)->setChecked(true);
+  panel_->SetGrid(f.grid);
+  chkWait_->setChecked(f.wait);
+  linenum_->setText(f.lineText);
+  Refresh();
+}
+
+IfInputDialog::Fields IfInputDialog::FromControls() const {
+  Fields f;
+  f.axis = std::max(0, panel_->driveList->Index());
+  f.multi = panel_->Multi();
+  f.andInputs = panel_->optAnd->isChecked();
+  f.ioNum = panel_->IoNum();
+  f.low = low_->isChecked();
+  f.grid = panel_->Grid();
+  f.lineText = linenum_->text();
+  f.wait = chkWait_->isChecked();
+  return f;
+}
+
+}  // namespace kav

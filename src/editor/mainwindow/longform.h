@@ -1,0 +1,169 @@
+#pragma once
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <vector>
+
+#include "editor/mainwindow/aboutform.h"
+#include "editor/listing/listingrules.h"
+#include "editor/mainwindow/mainwindowhooks.h"
+#include "editor/listing/proglisting.h"
+#include "model/appstate.h"
+#include "model/messages.h"
+#include "model/views.h"
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QToolButton;
+
+namespace kav {
+
+// The main window: the program listing, the buttons, the port choice, the
+// hub model with its firmware, the drive labels and the limit setting. It is
+// the program's ListingView: the model and the other windows redraw the
+// listing through it. Its messages go through state.Messages().
+//
+// The window is made in two steps so that the other parts of the program can
+// be made with it as their parent: the constructor builds the controls, and
+// Start binds the hooks to them and runs the start-up (which calls startComm
+// and resetLinkState).
+class LongForm : public QMainWindow, public ListingView, public RunDisplay {
+  Q_OBJECT
+ public:
+  explicit LongForm(AppState& state, QWidget* parent = nullptr);
+  // Builds the controls and starts at once.
+  LongForm(AppState& state, MainWindowHooks hooks, QWidget* parent = nullptr);
+  ~LongForm() override;
+
+  // Binds the hooks to the buttons, ports and drive labels (a button whose
+  // hook is missing stays disabled), then runs the start-up. Call it once.
+  void Start(MainWindowHooks hooks);
+
+  // ---- ListingView ----
+  void ShowLineText(int line) override;
+  void ShowLineIcon(int line, int type) override;
+  void UnhighlightDesc(int line) override;
+  void DrawArrows() override;
+  void MarkConcurrent() override;
+  void ShowDriveLabels() override;
+  void HubModelChanged() override;
+  void LimitSettingChanged() override;
+  void FirmwareTextChanged() override;
+  void CaptionChanged() override;
+
+  // ---- Listing operations for the other windows ----
+  void ShowCyanIcon(int line, int type) { listing_->ShowCyanIcon(line, type); }
+  void ShowYellowIcon(int line, int type) { listing_->ShowYellowIcon(line, type); }
+  void ShowRedIcon(int line, int type) { listing_->ShowRedIcon(line, type); }
+  void ShowPressedIcon(int line, int type) { listing_->ShowPressedIcon(line, type); }
+  void HighlightDesc(int line) { listing_->HighlightDesc(line); }
+  void RestoreDescColor(int line) { listing_->RestoreDescColor(line); }
+  // ---- RunDisplay ----
+  void ShowLine(int row) override;
+  void ShowRedLine(int row) override;
+  void HideYelLine(int row) override;
+  void ClearAnimation() override;
+  // Brings a row into view by moving the scroll bar.
+  void AutoScroll(int line) override;
+  void ShowProgCounter(int top) override;
+  void HideProgCounter() override;
+  // Column widths for the current window width, then the arrows.
+  void AdjProgWinWidth();
+  // Shows state.PortIndex on the port options.
+  void ShowPortSelection();
+  // The About window, created on first use.
+  void ShowAbout();
+
+  // ---- Access for tests and wiring ----
+  ProgListing& listing() const { return *listing_; }
+  QScrollBar& ScrollProg() const { return *scroll_; }
+  QComboBox& LimitList() const { return *limitList_; }
+  QLineEdit& LimitBranch() const { return *limitBranch_; }
+  QLabel& DriveVersion() const { return *driveVersion_; }
+  QLabel& LblDriveDesc(int axis) const { return *driveDesc_.at(axis); }
+  QRadioButton& OptCom(int index) const { return *optCom_.at(index); }
+  QToolButton& vassologo() const { return *logo_; }
+  QLabel& ProgCounter() const { return *progCounter_; }
+  AboutForm* about() const { return about_; }
+  double dH() const { return fit_.dH; }
+  double listingHeight() const { return fit_.listingHeight; }
+  // The folder the program's file dialog starts in.
+  const QString& SaveFileFolder() const { return saveFileFolder_; }
+  // The outer height of the window in twips; a window without a frame from
+  // the windowing system (offscreen) is given a nominal frame.
+  double OuterHeightTwips() const;
+  // Resize so that the outer height is the given number of twips.
+  void ResizeToOuterTwips(int clientWidth, double twips);
+
+  // Buttons (also reached by clicking them).
+  void ClearClicked();
+  void QuitClicked();
+  void ChangeResClicked();
+  // Ctrl+T: the drive terminal, when the hub firmware shown allows it.
+  void TerminalKeyPressed();
+
+  inline static const int kNominalFramePixels = 26;
+
+ signals:
+  // The limit controls' events; their handlers live with the limit-branch
+  // setting. LimitSettingChanged runs LimitListClicked when the index moves.
+  void LimitListClicked();
+  void LimitBranchGotFocus();
+  void LimitBranchLostFocus();
+
+ protected:
+  void closeEvent(QCloseEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void BuildControls();
+  void BuildLeftColumn(QWidget* c);
+  void BuildListingArea(QWidget* c);
+  void BindHooks();
+  void Startup();
+  void ApplyLimitControls(bool runClick);
+  void StorePort();
+  void EndProgram();
+  void OnScroll(int value);
+  void WireButton(QPushButton* b);
+  void PlaceListing();
+  void ApplyWindowSize();
+
+  AppState& state_;
+  MainWindowHooks hooks_;
+  VerticalFit fit_;
+  QString saveFileFolder_;
+  bool ending_ = false;
+  // The visible listing's height at the design window height; set at start-up.
+  int16_t ProgWinBaseHeight = kProgWinBaseHeight;
+
+  ProgListing* listing_ = nullptr;
+  QFrame* header_ = nullptr;      // LineDescClear
+  QWidget* mask_ = nullptr;       // ProgWinMask
+  QLabel* lblLine_ = nullptr;
+  QLabel* lblDesc_ = nullptr;
+  QPushButton* btnClear_ = nullptr;
+  QScrollBar* scroll_ = nullptr;
+  QLabel* progCounter_ = nullptr;
+  QComboBox* modelList_ = nullptr;
+  QLabel* driveVersion_ = nullptr;
+  QComboBox* limitList_ = nullptr;
+  QLineEdit* limitBranch_ = nullptr;
+  QToolButton* logo_ = nullptr;
+  QPushButton* changeRes_ = nullptr;
+  std::vector<QPushButton*> hookButtons_;  // the buttons that run a hook
+  QGroupBox* frame2_ = nullptr;
+  std::array<QRadioButton*, 8> optCom_{};
+  std::array<QLabel*, 8> driveNum_{};
+  std::array<QLabel*, 8> driveDesc_{};
+  QPointer<AboutForm> about_;
+};
+
+}  // namespace kav

@@ -1,3 +1,0 @@
-kav_add_test(editor_linetext_test SOURCES linetext_test.cpp LIBS kav_linetext)
-kav_add_test(editor_listingrules_test SOURCES listingrules_test.cpp LIBS kav_listingrules)
-kav_add_test(editor_mainwindow_test SOURCES mainwindow_test.cpp LIBS kav_mainwindow)

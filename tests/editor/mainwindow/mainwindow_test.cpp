@@ -1,0 +1,613 @@
+// The main window driven offscreen: start-up, Clear/Quit/close, the Ctrl+T
+// gate, resizing and scrolling, the listing rows, drive labels and About.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "editor/mainwindow/longform.h"
+#include "model/lineclass.h"
+#include "model/version.h"
+
+namespace kav {
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "editor_mainwindow_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    auto* a = new QApplication(argc, argv);
+    static QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    return a;
+  }();
+  return *app;
+}
+
+QString StoredPort() {
+  QSettings s(QSettings::UserScope, QStringLiteral("Kavdesk"), QStringLiteral("Kavdesk"));
+  return s.value(QStringLiteral("Startup/ComPort")).toString();
+}
+void ForgetPort() {
+  QSettings s(QSettings::UserScope, QStringLiteral("Kavdesk"), QStringLiteral("Kavdesk"));
+  s.remove(QStringLiteral("Startup"));
+}
+
+// A main window with recording hooks.
+struct Fixture {
+  AppState state;
+  ScriptedMessages messages;
+  std::vector<std::string> calls;
+  std::vector<QByteArray> sent;
+  int port = 3;
+  int ended = 0;
+  std::unique_ptr<LongForm> form;
+
+  explicit Fixture(bool allHooks = true) {
+    App();
+    MainWindowHooks h;
+    h.resetLinkState = [this] { calls.push_back("resetLinkState"); };
+    h.startComm = [this] { calls.push_back("startComm"); state.PortIndex = port - 1; };
+    h.portNumber = [this] { return port; };
+    h.storePort = [this] {
+      if (port < 1) return;
+      QSettings s(QSettings::UserScope, QStringLiteral("Kavdesk"), QStringLiteral("Kavdesk"));
+      s.setValue(QStringLiteral("Startup/ComPort"), QString::number(port));
+    };
+    h.sendHubCommand = [this](const QByteArray& c) {
+      if (port > 0) sent.push_back(c);
+    };
+    h.endProgram = [this] { ++ended; };
+    if (allHooks) {
+      h.openTerminal = [this] { calls.push_back("terminal"); };
+      h.openDriveWindow = [this] {
+        calls.push_back("drives");
+        state.Axes.AxisName[0] = QStringLiteral("Feeder");
+      };
+      h.selectPort = [this](int index) { state.PortIndex = index; };
+      h.iconClicked = [this](int row, bool shift) {
+        calls.push_back("click " + std::to_string(row) + (shift ? " shift" : ""));
+      };
+      h.lineDragged = [this](int from, int to) {
+        calls.push_back("drag " + std::to_string(from) + "->" + std::to_string(to));
+      };
+      h.buttons[kLoadButton] = [this] {
+        calls.push_back(form->vassologo().isEnabled() ? "load, logo on" : "load, logo off");
+      };
+    }
+    state.messages = &messages;
+    form = std::make_unique<LongForm>(state, std::move(h));
+  }
+  ProgListing& L() { return form->listing(); }
+  template <typename T>
+  T* Find(const char* name) {
+    return form->findChild<T*>(QLatin1String(name));
+  }
+  void ChangeLine(int line, int16_t type) {
+    state.Prog[line].InstType = type;
+    form->ShowLineIcon(line, type);
+    form->ShowLineText(line);
+    state.ProgChanged = kTrue;
+  }
+};
+
+TEST(Startup, StateControlsAndOrder) {
+  Fixture f;
+  EXPECT_EQ(f.form->windowTitle(), QStringLiteral("Kavdesk  V1.29.1 - untitled"));
+  EXPECT_EQ(f.state.view, f.form.get());
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"resetLinkState", "startComm"}));
+  EXPECT_FALSE(IsSet(f.state.ProgChanged));
+  EXPECT_EQ(f.state.HubFirmware, 0.f);
+  EXPECT_EQ(f.form->DriveVersion().text(), QStringLiteral("?"));
+  EXPECT_EQ(f.state.MMIVarNames[49], QStringLiteral("Count15"));
+
+  auto* model = f.Find<QComboBox>("ModelList");
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->count(), 2);
+  EXPECT_EQ(model->itemText(0), QStringLiteral("Ombrix Hub Ulvar"));
+  EXPECT_EQ(model->currentIndex(), 0);
+  EXPECT_EQ(f.form->LimitList().currentText(), QStringLiteral("halt program"));
+  EXPECT_EQ(f.form->LimitBranch().text(), QStringLiteral("1"));
+  EXPECT_FALSE(f.form->LimitBranch().isEnabled());
+  EXPECT_EQ(f.state.LimitBranchLine, 1);
+  for (int a = 0; a < 8; ++a) EXPECT_EQ(f.state.Axes.LimitMode[a], 0);
+  EXPECT_TRUE(f.form->OptCom(2).isChecked());
+  EXPECT_FALSE(f.form->OptCom(0).isChecked());
+  EXPECT_FALSE(f.form->ProgCounter().isVisibleTo(f.form.get()));
+  EXPECT_FALSE(f.form->LblDriveDesc(0).text().isEmpty());
+
+  for (int i : {0, 57, 199}) {
+    EXPECT_EQ(f.L().ProgLabel(i).caption, QString::number(i + 1));
+    EXPECT_EQ(f.L().progicon(i).picture(), QStringLiteral("NoneIcon"));
+    EXPECT_EQ(f.L().progicon(i).toolTip, QStringLiteral("Change program line ") + QString::number(i + 1));
+    EXPECT_EQ(f.L().progicon(i).ConcurrencyMark, 1);
+    EXPECT_TRUE(f.L().desc(i).caption.isEmpty());
+  }
+  // Buttons whose windows are missing stay disabled; the window's own work.
+  for (const char* name : {"Save", "PrintButton", "Download", "Upload", "execbutton", "Help"})
+    EXPECT_FALSE(f.Find<QPushButton>(name)->isEnabled()) << name;
+  for (const char* name : {"Load", "Quit", "BtnClear", "ChangeRes"})
+    EXPECT_TRUE(f.Find<QPushButton>(name)->isEnabled()) << name;
+
+  Fixture bare(false);
+  EXPECT_FALSE(bare.Find<QPushButton>("ChangeRes")->isEnabled());
+  EXPECT_FALSE(bare.form->OptCom(0).isEnabled());
+}
+
+TEST(Startup, EveryControlNameExists) {
+  Fixture f;
+  for (const char* name :
+       {"ProgWindow", "ProgWinMask", "LineDescClear", "LblLine", "LblDesc", "ScrollProg", "ProgCounter",
+        "BtnClear", "Help", "Load", "Save", "PrintButton", "Quit", "Download", "Upload", "execbutton",
+        "Frame2", "OptCom(0)", "OptCom(7)", "ModelList", "firmwarelbl", "DriveVersion", "SRlabel",
+        "LblDrive(0)", "LblDriveDesc(7)", "ChangeRes", "Label1", "LimitList", "LimitBranch", "vassologo"})
+    EXPECT_NE(f.form->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+  EXPECT_EQ(f.Find<QLabel>("LblLine")->text(), QStringLiteral("Line"));
+  EXPECT_EQ(f.Find<QLabel>("LblDesc")->text(), QStringLiteral("Description"));
+  EXPECT_EQ(f.Find<QPushButton>("BtnClear")->toolTip(), QStringLiteral("Delete entire program"));
+  EXPECT_EQ(f.form->vassologo().toolTip(), QStringLiteral("Click here!"));
+}
+
+TEST(Commands, ClearAsksAndResets) {
+  for (MsgResult answer : {MsgResult::Cancel, MsgResult::Ok}) {
+    SCOPED_TRACE(answer == MsgResult::Ok ? "OK" : "Cancel");
+    Fixture f;
+    f.ChangeLine(4, kGoTo);
+    f.state.Prog[4].GotoLine = 1;
+    f.form->DrawArrows();
+    f.state.FileName = QStringLiteral("/tmp/a.omx");
+    f.form->CaptionChanged();
+    const QString driveLabel = f.form->LblDriveDesc(0).text();
+    f.messages.Answer(answer);
+    f.form->ClearClicked();
+    ASSERT_EQ(f.messages.shown().size(), 1u);
+    EXPECT_EQ(f.messages.shown()[0].text, QStringLiteral("Do you want to clear your entire program?"));
+    EXPECT_EQ(f.messages.shown()[0].title, QStringLiteral("Erase Program"));
+    EXPECT_EQ(f.messages.shown()[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(f.messages.shown()[0].icon, MsgIcon::None);
+    const bool cleared = answer == MsgResult::Ok;
+    EXPECT_EQ(f.state.Prog[4].InstType, cleared ? kNone : kGoTo);
+    EXPECT_EQ(f.L().progicon(4).picture(), cleared ? QStringLiteral("NoneIcon") : QStringLiteral("GotoIcon"));
+    EXPECT_EQ(f.L().arrows().empty(), cleared);
+    EXPECT_EQ(IsSet(f.state.ProgChanged), !cleared);
+    EXPECT_EQ(f.form->windowTitle().endsWith(QStringLiteral("untitled")), cleared);
+    EXPECT_EQ(f.form->LblDriveDesc(0).text(), driveLabel);
+  }
+}
+
+struct EndCase {
+  const char* name;
+  bool viaClose;
+  bool changed;
+  MsgResult answer;
+  bool asked, ended, sentI;
+};
+
+TEST(Commands, QuitAndClose) {
+  const EndCase cases[] = {
+      {"CloseUnchanged", true, false, MsgResult::Ok, false, true, true},
+      {"CloseChangedOk", true, true, MsgResult::Ok, true, true, true},
+      {"CloseChangedCancel", true, true, MsgResult::Cancel, true, false, true},
+      {"QuitUnchanged", false, false, MsgResult::Ok, false, true, false},
+      {"QuitChangedOk", false, true, MsgResult::Ok, true, true, false},
+      {"QuitChangedCancel", false, true, MsgResult::Cancel, true, false, false},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetPort();
+    Fixture f;
+    f.port = 5;
+    if (c.changed) f.ChangeLine(0, kGoTo);
+    f.messages.Answer(c.answer);
+    if (c.viaClose) {
+      f.form->show();
+      f.form->close();
+    } else {
+      f.form->QuitClicked();
+    }
+    EXPECT_EQ(f.messages.shown().size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_EQ(f.messages.shown()[0].title, QStringLiteral("Quit"));
+      EXPECT_EQ(f.messages.shown()[0].icon, MsgIcon::Question);
+      EXPECT_EQ(f.messages.shown()[0].text,
+                QStringLiteral("You have made changes without Saving or Downloading.  Do you really want to quit?"));
+    }
+    EXPECT_EQ(f.ended, c.ended ? 1 : 0);
+    EXPECT_EQ(f.sent, c.sentI ? std::vector<QByteArray>{"I"} : std::vector<QByteArray>{});
+    // Closing stores the port before asking; Quit only when it ends.
+    EXPECT_EQ(StoredPort(), (c.viaClose || c.ended) ? QStringLiteral("5") : QString());
+    if (!c.ended) {
+      EXPECT_EQ(f.state.Prog[0].InstType, kGoTo);
+      if (c.viaClose) {
+        EXPECT_TRUE(f.form->isVisible());
+      }
+    }
+  }
+}
+
+TEST(Commands, CloseWithoutAnOpenPortSendsNothing) {
+  ForgetPort();
+  Fixture f;
+  f.port = 0;
+  f.form->show();
+  f.form->close();
+  EXPECT_TRUE(f.sent.empty());
+  EXPECT_EQ(f.ended, 1);
+  EXPECT_EQ(StoredPort(), QString());  // no port to keep: the old entry stays
+
+  // No link at all: nothing is sent either, and nothing breaks.
+  AppState st;
+  ScriptedMessages m;
+  MainWindowHooks h;
+  int ended = 0;
+  h.endProgram = [&] { ++ended; };
+  st.messages = &m;
+  LongForm bare(st, h);
+  bare.show();
+  bare.close();
+  EXPECT_EQ(ended, 1);
+}
+
+TEST(Commands, ATransferLocksTheWindowUntilItEnds) {
+  App();
+  AppState st;
+  ScriptedMessages m;
+  MainWindowHooks h;
+  int ended = 0;
+  h.endProgram = [&] { ++ended; };
+  LongForm* form = nullptr;
+  bool lockedDuring = false, closedDuring = true;
+  h.buttons[kDownloadButton] = [&] {
+    // The transfer yields to the event loop: nothing may change the program
+    // or end the window meanwhile.
+    st.DownloadBusy = kTrue;
+    lockedDuring = !form->centralWidget()->isEnabled();
+    form->findChild<QPushButton*>(QStringLiteral("BtnClear"))->click();
+    closedDuring = form->close();
+    st.DownloadBusy = kFalse;
+  };
+  st.messages = &m;
+  LongForm w(st, h);
+  form = &w;
+  w.show();
+  st.Prog[4].InstType = kWaitTime;
+  w.findChild<QPushButton*>(kDownloadButton)->click();
+  EXPECT_TRUE(lockedDuring);
+  EXPECT_FALSE(closedDuring);
+  EXPECT_EQ(ended, 0);
+  EXPECT_TRUE(m.shown().empty()) << "Clear did not ask while the window was locked";
+  EXPECT_EQ(st.Prog[4].InstType, kWaitTime);
+  EXPECT_TRUE(w.centralWidget()->isEnabled());
+  EXPECT_FALSE(w.findChild<QPushButton*>(kExecuteButton)->isEnabled());
+}
+
+TEST(Keys, CtrlTOpensTheTerminalFromFirmware119) {
+  struct {
+    const char* firmware;
+    bool opens;
+  } cases[] = {{"?", false}, {"1.18", false}, {"1.19", true}, {"1.20", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.firmware);
+    Fixture f;
+    f.calls.clear();
+    f.state.DriveVersionText = QString::fromLatin1(c.firmware);
+    f.form->FirmwareTextChanged();
+    // The key goes through the shortcut handling as a typed key does.
+    f.form->show();
+    QApplication::setActiveWindow(f.form.get());
+    f.form->LimitBranch().setFocus();
+    QTest::keyClick(&f.form->LimitBranch(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(f.calls, c.opens ? std::vector<std::string>{"terminal"} : std::vector<std::string>{});
+    QTest::keyClick(&f.form->LimitBranch(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f.calls.size(), c.opens ? 2u : 0u);
+    QTest::keyClick(&f.form->LimitBranch(), Qt::Key_T);
+    EXPECT_EQ(f.calls.size(), c.opens ? 2u : 0u);
+  }
+}
+
+TEST(Layout, ResizeAndScroll) {
+  Fixture f;
+  f.form->ResizeToOuterTwips(640, 7230);
+  EXPECT_DOUBLE_EQ(f.form->dH(), 0);
+  EXPECT_EQ(f.form->ScrollProg().height(), 409);
+  EXPECT_EQ(f.form->ScrollProg().pageStep(), 336);
+  EXPECT_EQ(f.L().height(), 413);
+  EXPECT_EQ(f.L().geometry().topLeft(), QPoint(272, 40));
+  EXPECT_EQ(f.L().width(), 345);
+  EXPECT_EQ(f.form->ScrollProg().x(), 620);
+
+  f.form->AutoScroll(100);
+  EXPECT_EQ(f.form->ScrollProg().value(), 2208);
+  EXPECT_EQ(f.L().y() + 24 * 100, 232);  // row 100 sits at window y 232
+  EXPECT_EQ(f.L().y() + f.L().height(), 453);
+  f.form->AutoScroll(105);  // visible: nothing moves
+  EXPECT_EQ(f.form->ScrollProg().value(), 2208);
+  f.form->AutoScroll(0);
+  EXPECT_EQ(f.form->ScrollProg().value(), 0);
+
+  f.form->ResizeToOuterTwips(800, 7230 + 1500);
+  EXPECT_DOUBLE_EQ(f.form->dH(), 100);
+  EXPECT_EQ(f.form->ScrollProg().height(), 509);
+  EXPECT_EQ(f.form->ScrollProg().pageStep(), 436);
+  EXPECT_EQ(f.form->ScrollProg().maximum(), 4393);
+  EXPECT_EQ(f.L().width(), 505);
+  EXPECT_EQ(f.form->ScrollProg().x(), 780);
+  EXPECT_EQ(f.L().desc(0).caption, QString());
+  EXPECT_EQ(f.L().columns().descWidth, 249);
+  f.form->ScrollProg().setValue(240);
+  EXPECT_EQ(f.L().y() + f.L().height(), 553);
+}
+
+TEST(Listing, LimitTargetAndColours) {
+  Fixture f;
+  f.ChangeLine(11, kGoTo);
+  for (int index : {0, 1, 2}) {
+    f.state.LimitListIndex = static_cast<int16_t>(index);
+    f.state.LimitBranchText = QStringLiteral("12");
+    f.form->LimitSettingChanged();
+    f.form->ShowLineIcon(11, kGoTo);
+    f.form->ShowLineText(11);
+    const bool target = index == 1;
+    EXPECT_EQ(f.L().progicon(11).picture(), target ? QStringLiteral("cGTicon") : QStringLiteral("GotoIcon"));
+    EXPECT_EQ(f.L().desc(11).backColor, target ? QColor(170, 255, 255) : QColor(255, 255, 255));
+    EXPECT_EQ(f.form->LimitBranch().isEnabled(), target);
+    EXPECT_EQ(f.form->LimitBranch().palette().color(QPalette::Base),
+              target ? QColor(170, 255, 255) : QColor(255, 255, 255));
+  }
+  f.state.LimitListIndex = 1;
+  f.form->LimitSettingChanged();
+  f.form->ShowYellowIcon(11, kGoTo);
+  EXPECT_EQ(f.L().progicon(11).picture(), QStringLiteral("yGTicon"));
+
+  // Edited row: white on black; the background restore alone keeps white text.
+  f.form->HighlightDesc(11);
+  EXPECT_EQ(f.L().desc(11).foreColor, QColor(255, 255, 255));
+  EXPECT_EQ(f.L().desc(11).backColor, QColor(0, 0, 0));
+  f.form->RestoreDescColor(11);
+  EXPECT_EQ(f.L().desc(11).foreColor, QColor(255, 255, 255));
+  EXPECT_EQ(f.L().desc(11).backColor, QColor(170, 255, 255));
+  f.form->UnhighlightDesc(11);
+  EXPECT_EQ(f.L().desc(11).foreColor, QColor(0, 0, 0));
+
+  // Run display colours and back.
+  f.form->ShowRedLine(11);
+  EXPECT_EQ(f.L().progicon(11).picture(), QStringLiteral("rGTicon"));
+  EXPECT_EQ(f.L().desc(11).backColor, QColor(255, 192, 192));
+  f.form->ShowLine(11);
+  EXPECT_EQ(f.L().desc(11).backColor, QColor(255, 255, 128));
+  f.form->ClearAnimation();
+  EXPECT_EQ(f.L().progicon(11).picture(), QStringLiteral("cGTicon"));
+  EXPECT_EQ(f.L().desc(11).backColor, QColor(170, 255, 255));
+  f.form->ShowLine(-1);
+  f.form->ShowRedLine(200);
+}
+
+TEST(Listing, PicturelessTypesAndTextlessTypesKeepTheRow) {
+  Fixture f;
+  f.ChangeLine(3, kCall);
+  f.state.Prog[3].InstType = kMenuPrompt;
+  f.form->ShowLineIcon(3, kMenuPrompt);
+  f.form->ShowCyanIcon(3, kMenuPrompt);
+  f.form->ShowYellowIcon(3, kMenuPrompt);
+  f.form->ShowRedIcon(3, kMenuPrompt);
+  f.form->ShowPressedIcon(3, kMenuPrompt);
+  EXPECT_EQ(f.L().progicon(3).picture(), QStringLiteral("CLicon"));
+  f.form->ShowLineText(3);
+  EXPECT_EQ(f.L().desc(3).caption, QStringLiteral("Call subroutine on line 1"));
+  f.state.Prog[3].InstType = kFollowKnob;
+  f.form->ShowLineText(3);
+  EXPECT_EQ(f.L().desc(3).caption, QStringLiteral("Call subroutine on line 1"));
+  f.form->ShowPressedIcon(3, kReturn);
+  EXPECT_EQ(f.L().progicon(3).picture(), QStringLiteral("iRTicon"));
+}
+
+TEST(Listing, TextsMarksAndTargetLabels) {
+  Fixture f;
+  f.state.Prog[0].MsgText = QStringLiteral("A&B");
+  f.ChangeLine(0, kComment);
+  EXPECT_EQ(f.L().desc(0).caption, QStringLiteral("A&&B"));
+  EXPECT_EQ(f.L().desc(0).shownText(), QStringLiteral("A&B"));
+
+  f.state.Prog[1].SubType = 3;
+  f.state.Prog[1].MsgText = QString(60, u'W');
+  f.ChangeLine(1, kMMIPrompt);
+  const QString cut = f.L().desc(1).caption;
+  EXPECT_TRUE(QStringLiteral("MMI: \"").append(QString(60, u'W')).append(u'"').startsWith(cut));
+  EXPECT_FALSE(cut.endsWith(u'"'));
+  EXPECT_LE(QFontMetrics(f.L().font()).horizontalAdvance(cut), f.L().columns().descWidth - 4);
+  EXPECT_GT(cut.size(), 5);
+
+  f.state.Prog[2].ProceedAtOnce = kTrue;
+  f.ChangeLine(2, kFeedLength);
+  f.ChangeLine(3, kWaitTime);
+  f.ChangeLine(4, kGoTo);
+  f.form->MarkConcurrent();
+  EXPECT_EQ(f.L().progicon(2).ConcurrencyMark, 3);
+  EXPECT_EQ(f.L().progicon(3).ConcurrencyMark, 3);
+  EXPECT_EQ(f.L().progicon(4).ConcurrencyMark, 1);
+  EXPECT_NE(f.L().grab().toImage(), QImage());  // marks paint without trouble
+
+  f.state.Prog[5].GotoLine = 9;
+  f.ChangeLine(5, kCall);
+  f.form->DrawArrows();
+  EXPECT_EQ(f.L().ProgLabel(9).colour, LabelColour::Red);
+  EXPECT_EQ(f.L().arrows().size(), 2u);
+  f.ChangeLine(5, kNone);
+  f.form->DrawArrows();
+  EXPECT_EQ(f.L().ProgLabel(9).colour, LabelColour::WindowText);
+}
+
+TEST(Listing, IconClickAndDragReachTheHooks) {
+  Fixture f;
+  f.form->show();
+  const QPointF icon3(f.L().columns().progIconLeft + 10, 24 * 3 + 10);
+  const QPointF icon7(f.L().columns().progIconLeft + 10, 24 * 7 + 10);
+  auto mouse = [&](QEvent::Type t, QPointF at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QMouseEvent e(t, at, f.L().mapToGlobal(at), Qt::LeftButton,
+                  t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, mods);
+    QApplication::sendEvent(&f.L(), &e);
+  };
+  f.calls.clear();
+  mouse(QEvent::MouseButtonPress, icon3);
+  mouse(QEvent::MouseButtonRelease, icon3);
+  mouse(QEvent::MouseButtonPress, icon3, Qt::ShiftModifier);
+  mouse(QEvent::MouseButtonRelease, icon3, Qt::ShiftModifier);
+  mouse(QEvent::MouseButtonPress, icon3);
+  mouse(QEvent::MouseMove, icon7);
+  mouse(QEvent::MouseButtonRelease, icon7);
+  mouse(QEvent::MouseButtonPress, QPointF(200, 24 * 3 + 10));  // on the text: nothing
+  mouse(QEvent::MouseButtonRelease, QPointF(200, 24 * 3 + 10));
+  // A drag released over another row's text or line number is no drop.
+  for (const QPointF off : {QPointF(200, 24 * 7 + 10), QPointF(f.L().columns().progLabelLeft + 5, 24 * 7 + 10)}) {
+    mouse(QEvent::MouseButtonPress, icon3);
+    mouse(QEvent::MouseMove, off);
+    mouse(QEvent::MouseButtonRelease, off);
+  }
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"click 3", "click 3 shift", "drag 3->7"}));
+}
+
+TEST(Window, DriveLabelsHubModelAndPorts) {
+  Fixture f;
+  f.ChangeLine(0, kGoTo);
+  f.calls.clear();
+  QMouseEvent press(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&f.form->LblDriveDesc(7), &press);
+  EXPECT_EQ(f.calls, std::vector<std::string>{"drives"});
+  f.state.Prog[1].FeedSpeed = 3;
+  f.state.Axes.UseUnits[0] = kFalse;
+  f.ChangeLine(1, kFeedLength);
+  f.state.Axes.AxisName[0] = QStringLiteral("Axis 1");
+  f.Find<QPushButton>("ChangeRes")->click();
+  EXPECT_TRUE(f.L().desc(1).caption.startsWith(QStringLiteral("Feeder:CW")));
+
+  auto* model = f.Find<QComboBox>("ModelList");
+  emit model->activated(1);
+  EXPECT_EQ(f.state.HubModel, 1);
+  for (int k = 4; k < 8; ++k) EXPECT_TRUE(f.form->LblDriveDesc(k).text().isEmpty());
+  f.state.HubModel = 0;
+  f.form->HubModelChanged();
+  EXPECT_EQ(model->currentIndex(), 0);
+  EXPECT_FALSE(f.form->LblDriveDesc(7).text().isEmpty());
+
+  f.form->OptCom(6).click();
+  EXPECT_EQ(f.state.PortIndex, 6);
+  EXPECT_TRUE(f.form->OptCom(6).isChecked());
+  EXPECT_FALSE(f.form->OptCom(2).isChecked());
+
+  int clicks = 0;
+  QObject::connect(f.form.get(), &LongForm::LimitListClicked, [&] { ++clicks; });
+  f.state.LimitListIndex = 2;
+  f.form->LimitSettingChanged();
+  f.form->LimitSettingChanged();  // unchanged index: no second click
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(f.form->LimitList().currentIndex(), 2);
+  f.state.FileName = QStringLiteral("/x/prog.omx");
+  f.form->CaptionChanged();
+  EXPECT_EQ(f.form->windowTitle(), MainCaption(QStringLiteral("/x/prog.omx")));
+}
+
+TEST(Window, LogoCommandsAndAbout) {
+  Fixture f;
+  f.calls.clear();
+  f.Find<QPushButton>("Load")->click();
+  EXPECT_EQ(f.calls, std::vector<std::string>{"load, logo off"});
+  EXPECT_TRUE(f.form->vassologo().isEnabled());
+
+  f.form->vassologo().click();
+  AboutForm* about = f.form->about();
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_EQ(about->windowTitle(), QStringLiteral("Credits"));
+  EXPECT_EQ(about->ver().text(), QStringLiteral("Version 1.29.1"));
+  EXPECT_FALSE(about->isModal());
+  about->move(about->pos() + QPoint(37, 11));
+  const QPoint moved = about->pos();
+  about->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+  EXPECT_FALSE(about->isVisible());
+  f.form->vassologo().click();
+  EXPECT_EQ(f.form->about(), about);
+  EXPECT_EQ(about->pos(), moved);
+  EXPECT_EQ(QApplication::topLevelWidgets().count(QWidget::find(about->winId())), 1);
+}
+
+// A listing with a few lines of each kind; with KAV_SCREENSHOT_DIR set the
+// window is saved as a picture for a look by eye.
+TEST(Window, SampleProgramPaints) {
+  Fixture f;
+  auto& st = f.state;
+  st.Axes.UseUnits[0] = kFalse;
+  auto set = [&](int i, int16_t type, auto&& fill) {
+    st.Prog[i] = ProgLine{};
+    st.Prog[i].InstType = type;
+    fill(st.Prog[i]);
+  };
+  set(0, kComment, [](ProgLine& l) { l.MsgText = QStringLiteral("Cut-to-length cycle"); });
+  set(1, kSeekHome, [](ProgLine& l) { l.FeedSpeed = 2; l.IOnum = 130; });
+  set(2, kMMIPrompt, [](ProgLine& l) { l.SubType = 0; l.MMIVar = 0; l.MsgText = QStringLiteral("Length?"); });
+  set(3, kRepeat, [](ProgLine& l) { l.RepeatCount = 10; l.SpeedFromMMI = kTrue; });
+  set(4, kFeedLength, [](ProgLine& l) { l.FeedDist = 20000; l.FeedSpeed = 3; l.ProceedAtOnce = kTrue; });
+  set(5, kSetOutput, [](ProgLine& l) { l.IOnum = 1; l.IOcond = 2; l.Duration = 50; });
+  set(6, kWaitTime, [](ProgLine& l) { l.Duration = 150; });
+  set(7, kFeedSetOutput, [](ProgLine& l) { l.FeedDist = 5000; l.IOcond = 3; l.Duration = 25; });
+  set(8, kIfInput, [](ProgLine& l) { l.IOnum = 2; l.IOcond = 1; l.GotoLine = 12; });
+  set(9, kFeedSensorSafety, [](ProgLine& l) { l.FeedSpeed = 1; l.GotoLine = 13; });
+  set(10, kEndRepeat, [](ProgLine&) {});
+  set(11, kGoTo, [](ProgLine& l) { l.GotoLine = 1; });
+  set(12, kCall, [](ProgLine& l) { l.GotoLine = 15; });
+  set(13, kSetCurrent, [](ProgLine& l) { l.Amps = 1.5f; });
+  set(14, kReturn, [](ProgLine&) {});
+  set(15, kFeedPosition, [](ProgLine& l) { l.FeedDist = 4000; l.FeedSpeed = 5; });
+  set(16, kIfMoving, [](ProgLine& l) { l.GotoLine = 6; });
+  st.LimitListIndex = 1;
+  st.LimitBranchText = QStringLiteral("15");
+  f.form->LimitSettingChanged();
+  LinkRepeats(st);
+  for (int i = 0; i < kLineCount; ++i) {
+    f.form->ShowLineIcon(i, st.Prog[i].InstType);
+    f.form->ShowLineText(i);
+  }
+  f.form->DrawArrows();
+  f.form->MarkConcurrent();
+  f.form->HighlightDesc(6);
+  f.form->ShowLine(5);
+  st.DriveVersionText = QStringLiteral("1.21");
+  f.form->FirmwareTextChanged();
+  f.form->show();
+  f.form->ResizeToOuterTwips(800, 7230 + 150 * 15);
+  QApplication::processEvents();
+  QImage shot = f.form->grab().toImage();
+  ASSERT_EQ(shot.width(), 800);
+  // The cyan target, the yellow executing row and a black arrow are on screen.
+  const int rowY = f.L().y() + 24 * 14 + 12;
+  EXPECT_EQ(QColor(shot.pixel(272 + static_cast<int>(f.L().columns().descLeft) + f.L().columns().descWidth - 3, rowY)),
+            QColor(170, 255, 255));
+  // Every row with a text has dark text pixels on its background.
+  for (int row : {0, 4, 14}) {
+    const int left = 272 + static_cast<int>(f.L().columns().descLeft);
+    const int top = f.L().y() + 24 * row + 4;
+    int dark = 0;
+    for (int y = top; y < top + 17; ++y)
+      for (int x = left; x < left + 120; ++x) dark += qGray(shot.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 20) << row;
+  }
+  const QByteArray dir = qgetenv("KAV_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/mainwindow.png"));
+}
+
+}  // namespace
+}  // namespace kav
