@@ -10,6 +10,18 @@ int Idx(IoArray a) { return static_cast<int>(a); }
 
 }  // namespace
 
+int GridModel(const AppState& st, int axis) {
+  if (axis < 0 || axis >= kAxisSlots) return 0;
+  const int m = st.Axes.DriveModel[axis];
+  return m >= 0 && m <= 50 ? m : 0;
+}
+
+bool ExtendedIoShown(const AppState& st) {
+  if (AnyDspCorvaOrTolm(st)) return true;
+  const int hub = GridModel(st, 4);
+  return HubModelIndex(st) == 1 && (IsDspCorva(hub) || IsTolmModel(hub));
+}
+
 int RowsOf(IoArray a) {
   switch (a) {
     case IoArray::INlo: return 8;
@@ -72,7 +84,7 @@ GridFit FitGrid(const AppState& st, RunKind w) {
   const bool tresk = HubModelIndex(st) == 1;
   auto set = [&](IoArray a, int axis, int row, bool on) { f.shown[Idx(a)][ElementOf(a, axis, row)] = on; };
   for (int a = 0; a < kGridAxes; ++a) {
-    const int m = st.Axes.DriveModel[a];
+    const int m = GridModel(st, a);
     const bool beyond = tresk && a > 4;
     const bool hubColumn = tresk && a == 4;
     const bool noIn13 = m == 0 || IsCorvaW(m) || IsCorvaJ(m);
@@ -97,7 +109,7 @@ GridFit FitGrid(const AppState& st, RunKind w) {
     for (int j = 0; j < 3; ++j) set(IoArray::OUTY, a, j, ext);
     if (AxisHasOutput4(st, a)) f.out4Label = true;
   }
-  f.extLabels = AnyDspCorvaOrTolm(st);
+  f.extLabels = ExtendedIoShown(st);
   for (int k = 0; k < 8; ++k) f.columnShown[k] = k < 5 || !tresk;
   f.column5Caption = tresk ? QStringLiteral("Hub") : QStringLiteral("5");
   if (w == RunKind::Status) {
@@ -119,7 +131,7 @@ std::vector<IoSet> MakeLimitsRed(const AppState& st) {
   std::vector<IoSet> out;
   const int n = AxisCount(st);
   for (int a = 0; a < n && a < kGridAxes; ++a) {
-    const int m = st.Axes.DriveModel[a];
+    const int m = GridModel(st, a);
     const bool onX = IsCorvaW(m) || IsCorvaJ(m) || IsCorvaWX(m) || IsCorvaJX(m) || IsCorvaAC(m) || IsTolmModel(m);
     const Led x = onX ? Led::RedOff : Led::GreenOff;
     const Led in = onX ? Led::GreenOff : Led::RedOff;

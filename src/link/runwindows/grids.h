@@ -14,6 +14,17 @@ namespace kav {
 enum class RunKind { Status, Panel };  // ExecStatus, fakeMMI
 
 inline constexpr int kGridAxes = 8;
+// The drive model code of an axis as the grid and the status display read
+// it: a code outside 0..50 (a damaged file) or an axis outside the table is
+// taken as "none".
+int GridModel(const AppState& st, int axis);
+
+// Whether the extended I/O rows (X1..X7, Y1..Y3) have their labels and
+// room: some drive of the hub's axes has extended I/O, or, on the four-axis
+// hub, the hub's own column (index 4) shows it, so its X and Y indicators
+// never sit unlabelled on top of the output rows.
+bool ExtendedIoShown(const AppState& st);
+
 // Rows per axis and elements of each array.
 int RowsOf(IoArray a);
 inline int ElementsOf(IoArray a) { return RowsOf(a) * kGridAxes; }

@@ -1,5 +1,6 @@
 #include "link/runwindows/iostatus.h"
 
+#include "link/runwindows/grids.h"
 #include "model/models.h"
 
 namespace kav {
@@ -8,9 +9,7 @@ namespace {
 
 using C = int;
 
-int ModelOf(const AppState& st, int axis) {
-  return axis >= 0 && axis < kAxisSlots ? st.Axes.DriveModel[axis] : 0;
-}
+int ModelOf(const AppState& st, int axis) { return GridModel(st, axis); }
 bool IsWorJ(int m) { return IsCorvaW(m) || IsCorvaJ(m); }
 bool IsIxoWxJx(int m) { return IsCorvaIxo(m) || IsCorvaWX(m) || IsCorvaJX(m); }
 bool RevisionKnown(const AppState& st, int axis) { return st.Axes.DriveRevision[axis] >= kIoRevision; }

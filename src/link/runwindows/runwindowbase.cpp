@@ -1,14 +1,13 @@
 #include "link/runwindows/runwindowbase.h"
 
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTimer>
 #include <QToolButton>
 
 #include "link/runwindows/runart.h"
 #include "model/models.h"
+#include "model/units.h"
 
 namespace kav {
 
@@ -215,7 +214,7 @@ void RunWindowBase::SetFormHt() {
 
 void RunWindowBase::SetOutPosn() {
   // Output rows right under IN8 when no axis has extended I/O.
-  const bool ext = AnyDspCorvaOrTolm(st_);
+  const bool ext = ExtendedIoShown(st_);
   for (int j = 0; j < 4; ++j) {
     const TwipPos lp = RowLabelPos(kind_, IoArray::OUTlo, j, ext);
     rowLabels_[Idx(IoArray::OUTlo)][j]->move(Px(lp.left), Px(lp.top) - 2);
@@ -258,12 +257,6 @@ void RunWindowBase::StepDone() {
 
 void RunWindowBase::Send(char c) {
   if (deps_.send) deps_.send(QByteArray(1, c));
-}
-
-void RunWindowBase::Delay(double seconds) {
-  QEventLoop loop;
-  QTimer::singleShot(static_cast<int>(seconds * 1000.0 + 0.5), &loop, &QEventLoop::quit);
-  loop.exec();
 }
 
 void RunWindowBase::StopClicked() {

@@ -81,8 +81,6 @@ class RunWindowBase : public QDialog, public RunWindow {
   void MakeLimitsRed();
   void ShowRunPictures();
   void PlaceButtons(int top);
-  // Waits the given seconds while the event loop runs.
-  static void Delay(double seconds);
   // The listing's normal look on every line (the run window goes).
   void Deactivate();
 
