@@ -14,18 +14,13 @@
 #include "link/runwindows/fakemmi.h"
 #include "link/runwindows/runart.h"
 #include "model/models.h"
-#include "../recordingview.h"
+#include "recordingview.h"
 
 namespace kav {
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "link_runwindows_layout_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
+// The test main owns the application.
+QApplication& App() { return *qApp; }
 
 struct Rig {
   Rig() {
