@@ -16,6 +16,7 @@
 #include "dialogs/common/panelvars.h"
 #include "dialogs/common/textbox.h"
 #include "dialogs/motion-profile/analysistable.h"
+#include "dialogs/motion-profile/feedpieces.h"
 #include "dialogs/motion-profile/graph/speedgraph.h"
 #include "dialogs/motion-profile/movecontrols.h"
 #include "model/units.h"
@@ -31,16 +32,8 @@ FeedLength::FeedLength(AppState& st, QWidget* parent) : RulesDialog(st, QStringL
   o.dist2UnitName = QStringLiteral("Dist2Unit");
   move_ = new MoveControls(st, this, o);
 
-  auto* top = new QVBoxLayout(this);
-  auto* heading = new QLabel(QStringLiteral("Move the Motor a Fixed Distance"), this);
-  heading->setObjectName(QStringLiteral("Heading"));
-  QFont hf = heading->font();
-  hf.setBold(true);
-  heading->setFont(hf);
-  top->addWidget(heading);
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName(QStringLiteral("SSTab1"));
-  top->addWidget(tabs_);
+  auto* top = AddHeadedLayout(this, QStringLiteral("Move the Motor a Fixed Distance"));
+  tabs_ = AddTabs(top, this);
 
   // Parameters.
   auto* params = new QWidget(tabs_);
@@ -88,23 +81,10 @@ FeedLength::FeedLength(AppState& st, QWidget* parent) : RulesDialog(st, QStringL
   tabs_->addTab(table_, QStringLiteral("Analysis"));
 
   // Graph.
-  auto* graphTab = new QWidget(tabs_);
-  auto* gl = new QVBoxLayout(graphTab);
-  graph_ = new SpeedGraph(SpeedGraph::Layout{}, graphTab);
-  gl->addWidget(graph_);
-  auto* frame = new QGroupBox(QStringLiteral("Graph"), graphTab);
-  frame->setObjectName(QStringLiteral("FrameGraphOption"));
-  optTime_ = new QRadioButton(QStringLiteral("speed vs time"), frame);
-  optTime_->setObjectName(QStringLiteral("OptTime"));
-  optDistance_ = new QRadioButton(QStringLiteral("speed vs distance"), frame);
-  optDistance_->setObjectName(QStringLiteral("OptDistance"));
-  optTime_->setChecked(true);
-  auto* fl = new QHBoxLayout(frame);
-  fl->addWidget(optTime_);
-  fl->addWidget(optDistance_);
-  gl->addWidget(frame);
-  gl->addStretch(1);
-  tabs_->addTab(graphTab, QStringLiteral("Graph"));
+  const GraphTab graphTab = AddGraphTab(tabs_, SpeedGraph::Layout{}, [this] { UpdateAnalysis(); });
+  graph_ = graphTab.graph;
+  optTime_ = graphTab.optTime;
+  optDistance_ = graphTab.optDistance;
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -122,12 +102,6 @@ FeedLength::FeedLength(AppState& st, QWidget* parent) : RulesDialog(st, QStringL
   connect(getmmispd2_, &QCheckBox::toggled, this, [this](bool on) { on ? unblankMMIspd2() : blankMMIspd2(); });
   WatchTextBox(speed2text_, [this] { CleanUpSpeed2(); });
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { TabChanged(index); });
-  connect(optTime_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) UpdateAnalysis();
-  });
-  connect(optDistance_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) UpdateAnalysis();
-  });
 }
 
 void FeedLength::SetUnits(int axis) {
@@ -228,19 +202,7 @@ void FeedLength::UpdateAnalysis() {
   const Fields f = FromControls();
   const MoveAnalysis a = AnalyseMove(FeedLengthRules::AnalysisInput(f), State().Axes, Points);
   DriveAxis = f.move.axis;
-  switch (a.kase) {
-    case ProfileCase::FromPanel:
-    case ProfileCase::NoResolution:
-      graph_->ShowCant(CantAnalyseText(a.kase));
-      table_->ShowHideStats(0);
-      return;
-    case ProfileCase::Refused:
-      graph_->HideCant();
-      table_->ShowHideStats(0);
-      return;
-    default: break;
-  }
-  graph_->HideCant();
+  if (!ShowAnalysable(a.kase, *graph_, *table_)) return;
   table_->ShowAnalysis(a);
   const bool byTime = optTime_->isChecked();
   graph_->GraphMove(ChooseSeries(Points, a.points, byTime, State().Axes, DriveAxis));

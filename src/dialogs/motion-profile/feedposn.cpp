@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "dialogs/motion-profile/feedpieces.h"
 #include "dialogs/motion-profile/movecontrols.h"
 
 namespace kav {
@@ -18,13 +19,7 @@ FeedPosn::FeedPosn(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiter
   o.rateUnitSuffix = QStringLiteral("/s/s");
   move_ = new MoveControls(st, this, o);
 
-  auto* top = new QVBoxLayout(this);
-  auto* heading = new QLabel(QStringLiteral("Move the Motor to an Absolute Position"), this);
-  heading->setObjectName(QStringLiteral("Heading"));
-  QFont hf = heading->font();
-  hf.setBold(true);
-  heading->setFont(hf);
-  top->addWidget(heading);
+  auto* top = AddHeadedLayout(this, QStringLiteral("Move the Motor to an Absolute Position"));
   auto* g = new QGridLayout;
   g->addWidget(move_->FrameSpeed, 0, 0);
   g->addWidget(move_->FrameAccel, 0, 1);

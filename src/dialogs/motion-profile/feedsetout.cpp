@@ -15,6 +15,7 @@
 #include "dialogs/common/panelvars.h"
 #include "dialogs/common/textbox.h"
 #include "dialogs/motion-profile/analysistable.h"
+#include "dialogs/motion-profile/feedpieces.h"
 #include "dialogs/motion-profile/graph/speedgraph.h"
 #include "dialogs/motion-profile/movecontrols.h"
 #include "model/messages.h"
@@ -46,16 +47,8 @@ FeedSetOut::FeedSetOut(AppState& st, QWidget* parent) : RulesDialog(st, QStringL
   o.dist2UnitName = QStringLiteral("SOdistunit");
   move_ = new MoveControls(st, this, o);
 
-  auto* top = new QVBoxLayout(this);
-  auto* heading = new QLabel(QStringLiteral("Move Motor & Set Output"), this);
-  heading->setObjectName(QStringLiteral("Heading"));
-  QFont hf = heading->font();
-  hf.setBold(true);
-  heading->setFont(hf);
-  top->addWidget(heading);
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName(QStringLiteral("SSTab1"));
-  top->addWidget(tabs_);
+  auto* top = AddHeadedLayout(this, QStringLiteral("Move Motor & Set Output"));
+  tabs_ = AddTabs(top, this);
 
   // Move parameters.
   auto* moveTab = new QWidget(tabs_);
@@ -130,8 +123,6 @@ FeedSetOut::FeedSetOut(AppState& st, QWidget* parent) : RulesDialog(st, QStringL
   tabs_->addTab(table_, QStringLiteral("Analysis"));
 
   // Graph.
-  auto* graphTab = new QWidget(tabs_);
-  auto* gl = new QVBoxLayout(graphTab);
   SpeedGraph::Layout layout;
   layout.height = 3135;
   layout.heightFactor = 0.58;
@@ -140,21 +131,10 @@ FeedSetOut::FeedSetOut(AppState& st, QWidget* parent) : RulesDialog(st, QStringL
   layout.cantWidth = 4275;
   layout.cantHeight = 3075;
   layout.strip = true;
-  graph_ = new SpeedGraph(layout, graphTab);
-  gl->addWidget(graph_);
-  auto* frame = new QGroupBox(QStringLiteral("Graph"), graphTab);
-  frame->setObjectName(QStringLiteral("FrameGraphOption"));
-  optTime_ = new QRadioButton(QStringLiteral("speed vs time"), frame);
-  optTime_->setObjectName(QStringLiteral("OptTime"));
-  optDistance_ = new QRadioButton(QStringLiteral("speed vs distance"), frame);
-  optDistance_->setObjectName(QStringLiteral("OptDistance"));
-  optTime_->setChecked(true);
-  auto* fl = new QHBoxLayout(frame);
-  fl->addWidget(optTime_);
-  fl->addWidget(optDistance_);
-  gl->addWidget(frame);
-  gl->addStretch(1);
-  tabs_->addTab(graphTab, QStringLiteral("Graph"));
+  const GraphTab graphTab = AddGraphTab(tabs_, layout, [this] { UpdateAnalysis(); });
+  graph_ = graphTab.graph;
+  optTime_ = graphTab.optTime;
+  optDistance_ = graphTab.optDistance;
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -176,12 +156,6 @@ FeedSetOut::FeedSetOut(AppState& st, QWidget* parent) : RulesDialog(st, QStringL
   });
   WatchTextBox(pw_, [this] { pw_->setText(CleanUpPulseWidth(pw_->text())); });
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { TabChanged(index); });
-  connect(optTime_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) UpdateAnalysis();
-  });
-  connect(optDistance_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) UpdateAnalysis();
-  });
 }
 
 int FeedSetOut::Condition() const { return std::max(0, states_->checkedId()); }
@@ -305,19 +279,7 @@ void FeedSetOut::UpdateAnalysis() {
   const Fields f = FromControls();
   const OutputAnalysis a = AnalyseOutputMove(FeedSetOutRules::AnalysisInput(f), State().Axes, Points);
   const int axis = f.move.axis;
-  switch (a.move.kase) {
-    case ProfileCase::FromPanel:
-    case ProfileCase::NoResolution:
-      graph_->ShowCant(CantAnalyseText(a.move.kase));
-      table_->ShowHideStats(0);
-      return;
-    case ProfileCase::Refused:
-      graph_->HideCant();
-      table_->ShowHideStats(0);
-      return;
-    default: break;
-  }
-  graph_->HideCant();
+  if (!ShowAnalysable(a.move.kase, *graph_, *table_)) return;
   table_->ShowAnalysis(a.move);
   table_->ShowOutputRow(a.outDist, a.outTime);
   const bool byTime = optTime_->isChecked();

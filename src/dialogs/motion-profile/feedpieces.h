@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "dialogs/motion-profile/graph/speedgraph.h"
+#include "dialogs/motion-profile/profile/moveprofile.h"
+
+class QRadioButton;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace kav {
+
+class AnalysisTable;
+
+// The pieces the feed dialogs build alike.
+
+// The dialog's top layout, opened by its bold heading.
+QVBoxLayout* AddHeadedLayout(QWidget* dialog, const QString& heading);
+// The tabs under the heading.
+QTabWidget* AddTabs(QVBoxLayout* top, QWidget* dialog);
+
+// The Graph tab: the speed graph over the choice of speed against time or
+// against distance. Choosing either runs redraw.
+struct GraphTab {
+  SpeedGraph* graph = nullptr;
+  QRadioButton* optTime = nullptr;
+  QRadioButton* optDistance = nullptr;
+};
+GraphTab AddGraphTab(QTabWidget* tabs, const SpeedGraph::Layout& layout, std::function<void()> redraw);
+
+// Shows on the graph and table why a move has no analysis; true when it has
+// one (the graph's notice is then hidden).
+bool ShowAnalysable(ProfileCase kase, SpeedGraph& graph, AnalysisTable& table);
+
+}  // namespace kav
