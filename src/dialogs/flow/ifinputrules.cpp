@@ -42,26 +42,14 @@ IfInputFields IfInputRules::CleanUp(const Fields& f, const AppState& st) const {
 }
 
 Verdict IfInputRules::Check(const Fields& f, const AppState& st) const {
-  if (!f.multi) return Verdict::Accept();
-  const Entry e = EntryOf(st, f.axis);
-  if (Accepts(ReadOptions(f.grid, e), ExtIO(e))) return Verdict::Accept();
+  if (ConditionAccepted(st, f.axis, f.multi, f.grid)) return Verdict::Accept();
   return Verdict::Refuse(Message{kSelectOneInput, QStringLiteral("If Input"), MsgButtons::Ok, MsgIcon::None});
 }
 
 int16_t IfInputRules::Type(const Fields& f) const { return f.multi ? kIfInputMulti : kIfInput; }
 
 void IfInputRules::Store(const Fields& f, ProgLine& line, AppState& st) const {
-  if (f.multi) {
-    const Masks m = ReadOptions(f.grid, EntryOf(st, f.axis));
-    line.CareMask = m.care;
-    line.LevelMask = m.level;
-    line.XCareMask = m.xCare;
-    line.XLevelMask = m.xLevel;
-    line.AndInputs = ToFlag(f.andInputs);
-  } else {
-    line.IOnum = static_cast<int16_t>(f.ioNum);
-    line.IOcond = f.low ? 1 : 0;
-  }
+  StoreCondition(line, st, f.axis, f.multi, f.andInputs, f.grid, f.ioNum, f.low ? 1 : 0);
   line.UseMMI = kFalse;
   line.GotoLine = StoredLineTarget(f.lineText, LineBoxClean::Round);
   line.Axis = static_cast<int16_t>(f.axis);

@@ -151,4 +151,29 @@ Layout AdjMulti(bool extIO, Window w) {
   return l;
 }
 
+int WindowHeight(bool multi, bool extIO, Window w) {
+  return multi ? AdjMulti(extIO, w).windowHeight : SingleLayout(w).windowHeight;
+}
+
+bool ConditionAccepted(const AppState& st, int axis, bool multi, const Grid& grid) {
+  if (!multi) return true;
+  const Entry e = EntryOf(st, axis);
+  return Accepts(ReadOptions(grid, e), ExtIO(e));
+}
+
+void StoreCondition(ProgLine& line, const AppState& st, int axis, bool multi, bool andInputs, const Grid& grid,
+                    int ioNum, int ioCond) {
+  if (multi) {
+    const Masks m = ReadOptions(grid, EntryOf(st, axis));
+    line.CareMask = m.care;
+    line.LevelMask = m.level;
+    line.XCareMask = m.xCare;
+    line.XLevelMask = m.xLevel;
+    line.AndInputs = ToFlag(andInputs);
+  } else {
+    line.IOnum = static_cast<int16_t>(ioNum);
+    line.IOcond = static_cast<int16_t>(ioCond);
+  }
+}
+
 }  // namespace kav::inputs

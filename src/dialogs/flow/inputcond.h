@@ -85,6 +85,13 @@ inline const QString kNoInputSelected = QStringLiteral(" Please select at least 
 // A several-input condition is accepted when some packed row takes part.
 bool Accepts(const Masks& m, bool extIO);
 inline const QString kSelectOneInput = QStringLiteral("You must select at least one input to be high or low.");
+// OK's test of the condition: one input always passes; several pass when
+// some row the entry shows takes part.
+bool ConditionAccepted(const AppState& st, int axis, bool multi, const Grid& grid);
+// Writes the condition into a line: the masks and AND/OR of several inputs,
+// or the one input and its condition.
+void StoreCondition(ProgLine& line, const AppState& st, int axis, bool multi, bool andInputs, const Grid& grid,
+                    int ioNum, int ioCond);
 
 // Heights in twips and positions of the mode layouts.
 struct Layout {
@@ -95,5 +102,7 @@ struct Layout {
 };
 Layout SingleLayout(Window w);
 Layout AdjMulti(bool extIO, Window w);
+// The window's height in twips in its mode.
+int WindowHeight(bool multi, bool extIO, Window w);
 
 }  // namespace kav::inputs

@@ -28,6 +28,16 @@ QLabel* Named(QWidget* parent, const char* name, const QString& text) {
   l->setObjectName(QString::fromLatin1(name));
   return l;
 }
+
+// The condition fields both windows read alike from the input panel.
+template <class F>
+void ReadPanel(const InputPanel& p, F& f) {
+  f.axis = std::max(0, p.driveList->Index());
+  f.multi = p.Multi();
+  f.andInputs = p.optAnd->isChecked();
+  f.ioNum = p.IoNum();
+  f.grid = p.Grid();
+}
 }  // namespace
 
 // ---- Wait Input -------------------------------------------------------------
@@ -120,8 +130,7 @@ void WaitInputDialog::Refresh() {
     w->setEnabled(en.jogValues);
   SetUnitLabels();
   const Entry e = EntryOf(State(), f.axis);
-  SetHeightTwips(this, f.multi ? AdjMulti(e.caps.extIO, Window::WaitInput).windowHeight
-                               : SingleLayout(Window::WaitInput).windowHeight);
+  SetHeightTwips(this, WindowHeight(f.multi, e.caps.extIO, Window::WaitInput));
 }
 
 void WaitInputDialog::Activate(ProgLine& line) {
@@ -148,14 +157,10 @@ void WaitInputDialog::ToControls(const Fields& f) {
 
 WaitInputDialog::Fields WaitInputDialog::FromControls() const {
   Fields f;
-  f.axis = std::max(0, panel_->driveList->Index());
-  f.multi = panel_->Multi();
-  f.andInputs = panel_->optAnd->isChecked();
-  f.ioNum = panel_->IoNum();
+  ReadPanel(*panel_, f);
   f.ioCond = 0;
   for (int k = 0; k < 4; ++k)
     if (optState_[k]->isChecked()) f.ioCond = k;
-  f.grid = panel_->Grid();
   f.jog = cw_->isChecked();
   f.speedText = speedText_->text();
   f.accelText = accelText_->text();
@@ -225,8 +230,7 @@ void IfInputDialog::Refresh() {
   const bool multi = panel_->Multi();
   frameCondition_->setVisible(!multi);
   const Entry e = EntryOf(State(), std::max(0, panel_->driveList->Index()));
-  SetHeightTwips(this, multi ? AdjMulti(e.caps.extIO, Window::IfInput).windowHeight
-                             : SingleLayout(Window::IfInput).windowHeight);
+  SetHeightTwips(this, WindowHeight(multi, e.caps.extIO, Window::IfInput));
 }
 
 void IfInputDialog::Activate(ProgLine& line) {
@@ -250,12 +254,8 @@ void IfInputDialog::ToControls(const Fields& f) {
 
 IfInputDialog::Fields IfInputDialog::FromControls() const {
   Fields f;
-  f.axis = std::max(0, panel_->driveList->Index());
-  f.multi = panel_->Multi();
-  f.andInputs = panel_->optAnd->isChecked();
-  f.ioNum = panel_->IoNum();
+  ReadPanel(*panel_, f);
   f.low = low_->isChecked();
-  f.grid = panel_->Grid();
   f.lineText = linenum_->text();
   f.wait = chkWait_->isChecked();
   return f;

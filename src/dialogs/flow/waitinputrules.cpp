@@ -88,26 +88,14 @@ WaitInputFields WaitInputRules::CleanUp(const Fields& f, const AppState& st) con
 }
 
 Verdict WaitInputRules::Check(const Fields& f, const AppState& st) const {
-  if (!f.multi) return Verdict::Accept();
-  const Entry e = EntryOf(st, f.axis);
-  if (Accepts(ReadOptions(f.grid, e), ExtIO(e))) return Verdict::Accept();
+  if (ConditionAccepted(st, f.axis, f.multi, f.grid)) return Verdict::Accept();
   return Verdict::Refuse(Message{kSelectOneInput, kTitle, MsgButtons::Ok, MsgIcon::None});
 }
 
 int16_t WaitInputRules::Type(const Fields& f) const { return f.multi ? kWaitInputMulti : kWaitInput; }
 
 void WaitInputRules::Store(const Fields& f, ProgLine& line, AppState& st) const {
-  if (f.multi) {
-    const Masks m = ReadOptions(f.grid, EntryOf(st, f.axis));
-    line.CareMask = m.care;
-    line.LevelMask = m.level;
-    line.XCareMask = m.xCare;
-    line.XLevelMask = m.xLevel;
-    line.AndInputs = ToFlag(f.andInputs);
-  } else {
-    line.IOnum = static_cast<int16_t>(f.ioNum);
-    line.IOcond = static_cast<int16_t>(f.ioCond);
-  }
+  StoreCondition(line, st, f.axis, f.multi, f.andInputs, f.grid, f.ioNum, f.ioCond);
   line.UseMMI = kFalse;
   line.Axis = static_cast<int16_t>(f.axis);
   line.JogSpeed = StoredJogSpeed(f.speedText, st.Axes, f.axis);
