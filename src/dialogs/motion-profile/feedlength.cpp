@@ -24,7 +24,7 @@
 namespace kav {
 
 FeedLength::FeedLength(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("FeedLength"), parent) {
-  SetOkSteps({OkStep::WriteType, OkStep::ShowIcon, OkStep::CleanUp, OkStep::Store, OkStep::SetChanged, OkStep::Hide});
+  SetOkSteps(kFeedOkSteps);
   MoveControls::Options o;
   o.formName = QStringLiteral("FeedLength");
   o.dist2CheckName = QStringLiteral("getmmidst2");

@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <vector>
 
+#include "dialogs/common/rulesunit.h"
 #include "dialogs/motion-profile/graph/speedgraph.h"
 #include "dialogs/motion-profile/profile/moveprofile.h"
 
@@ -14,6 +16,11 @@ namespace kav {
 class AnalysisTable;
 
 // The pieces the feed dialogs build alike.
+
+// OK in the feed dialogs refuses nothing: it writes the type and the icon
+// first, then cleans up the distances and stores the fields.
+inline const std::vector<OkStep> kFeedOkSteps{OkStep::WriteType, OkStep::ShowIcon,  OkStep::CleanUp,
+                                              OkStep::Store,     OkStep::SetChanged, OkStep::Hide};
 
 // The dialog's top layout, opened by its bold heading.
 QVBoxLayout* AddHeadedLayout(QWidget* dialog, const QString& heading);

@@ -12,7 +12,7 @@
 namespace kav {
 
 FeedPosn::FeedPosn(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("FeedPosn"), parent) {
-  SetOkSteps({OkStep::WriteType, OkStep::ShowIcon, OkStep::CleanUp, OkStep::Store, OkStep::SetChanged, OkStep::Hide});
+  SetOkSteps(kFeedOkSteps);
   MoveControls::Options o;
   o.formName = QStringLiteral("FeedPosn");
   o.position = true;

@@ -39,7 +39,7 @@ QPoint OutputPos(int id) {
 }  // namespace
 
 FeedSetOut::FeedSetOut(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("FeedSetOut"), parent) {
-  SetOkSteps({OkStep::WriteType, OkStep::ShowIcon, OkStep::CleanUp, OkStep::Store, OkStep::SetChanged, OkStep::Hide});
+  SetOkSteps(kFeedOkSteps);
   MoveControls::Options o;
   o.formName = QStringLiteral("FeedSetOut");
   o.dist2CheckName = QStringLiteral("GetMMIdist2");
