@@ -30,19 +30,19 @@ void CommPort::StartComm() {
     }
     const QString err = exchange_.Port().ErrorText();
     if (p == storedPort && p != 1 && !triedOne) {
-      state_.messages->Show(
+      state_.Messages().Show(
           "Error opening the last comm port that was used by the Kavdesk (Comm " + IntText(p) +
               "):  " + err + ".  Will try Comm 1.",
           kCommErrorTitle, MsgButtons::Ok, MsgIcon::Exclamation);
       p = 1;
     } else if (p < kPortCount) {
-      state_.messages->Show("Error on Comm" + IntText(p) + ":  " + err + ".  Will try Comm" +
+      state_.Messages().Show("Error on Comm" + IntText(p) + ":  " + err + ".  Will try Comm" +
                                 IntText(p + 1) + ".",
                             kCommErrorTitle, MsgButtons::Ok, MsgIcon::Exclamation);
       if (p == 1) triedOne = true;
       ++p;
     } else {
-      state_.messages->Show(
+      state_.Messages().Show(
           "Could not find an open comm port.  You can still edit and save programs, but drive "
           "communication is not possible at this time.",
           QStringLiteral("No open port"), MsgButtons::Ok, MsgIcon::None);
@@ -66,7 +66,7 @@ void CommPort::SelectPort(int index) {
     state_.PortIndex = index;
     return;
   }
-  state_.messages->Show("COM port " + IntText(n) + " is not available.", QStringLiteral("COM Error"),
+  state_.Messages().Show("COM port " + IntText(n) + " is not available.", QStringLiteral("COM Error"),
                         MsgButtons::Ok, MsgIcon::Exclamation);
   comPort_ = old;
   if (old != 0) {

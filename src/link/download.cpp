@@ -24,7 +24,7 @@ class Transfer {
 
   // Abandons the download with a question-icon message.
   bool Abandon(const QString& text) {
-    st_.messages->Show(text, QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::Question);
+    st_.Messages().Show(text, QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::Question);
     return false;
   }
 
@@ -98,7 +98,7 @@ bool Send(HubExchange& ex, AppState& st, const LineCodeFns& lc, Transfer& t, flo
   ex.SendCommand(HubCommand::Checksum);
   ex.PollCount(2, HubExchange::Count::Exactly, kAckTimeout);
   if (ex.BytesWaiting() != 2) {
-    st.messages->Show(QStringLiteral("The Ombrix Hub did not provide a checksum.  There may be a problem "
+    st.Messages().Show(QStringLiteral("The Ombrix Hub did not provide a checksum.  There may be a problem "
                                      "with the download."),
                       QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None);
     return false;
@@ -106,7 +106,7 @@ bool Send(HubExchange& ex, AppState& st, const LineCodeFns& lc, Transfer& t, flo
   const QByteArray reply = ex.ReadInput();
   const int hubSum = static_cast<uint8_t>(reply[0]) * 256 + static_cast<uint8_t>(reply[1]);
   if (hubSum != ImageChecksum(sum)) {
-    st.messages->Show(QStringLiteral(
+    st.Messages().Show(QStringLiteral(
                           "Your program did not download correctly.  Make sure the cable connections "
                           "are secure, less than 50 feet long, and that you are not working around "
                           "electrical noise, such as a welder, a high powered motor or big relays."),

@@ -51,7 +51,7 @@ CheckReply CheckDrive(HubExchange& ex, AppState& st) {
   ex.SendCommand(HubCommand::Check);
   const auto reply = ex.WaitReply(2, kAckTimeout);
   if (!reply) {
-    st.messages->Show(
+    st.Messages().Show(
         "The Ombrix Hub is not communicating.  Is it connected to the right port and turned on?  "
         "Do you have the right comm port selected?  Perhaps cycling power will help.",
         kCommErrorTitle, MsgButtons::Ok, MsgIcon::Question);
@@ -67,7 +67,7 @@ CheckReply SilentCheckDrive(HubExchange& ex, AppState& st) {
   ex.SendCommand(HubCommand::Check);
   const auto first = ex.WaitReply(1, kAckTimeout);
   if (!first) {
-    st.messages->Show(
+    st.Messages().Show(
         "The Ombrix Hub is not communicating.  Is it connected to the right port and turned on?  "
         "Perhaps cycling power will help.",
         kCommErrorTitle, MsgButtons::Ok, MsgIcon::Question);
@@ -76,7 +76,7 @@ CheckReply SilentCheckDrive(HubExchange& ex, AppState& st) {
   if (first->size() >= 2) return *first;
   const auto second = ex.WaitReply(1, kAckTimeout);
   if (!second) {
-    st.messages->Show(
+    st.Messages().Show(
         QStringLiteral("The Ombrix Hub is responding to the CheckDrive command with only one character."),
         QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::Exclamation);
     return {};
@@ -97,7 +97,7 @@ void DispDrive(HubExchange& ex, AppState& st, const HubMessage& message, const A
     st.HubModel = static_cast<int16_t>(HubModelFromCode(model));
     st.View().HubModelChanged();
   } else {
-    st.messages->Show(QStringLiteral("Unknown device detected on comm port."),
+    st.Messages().Show(QStringLiteral("Unknown device detected on comm port."),
                       QStringLiteral("Unknown device"), MsgButtons::Ok, MsgIcon::None);
   }
   if (hooks.hideActiveRunWindow) hooks.hideActiveRunWindow();

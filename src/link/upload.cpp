@@ -134,7 +134,7 @@ UploadOutcome UploadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, c
       },
       20);
   if (w.timedOut) {
-    st.messages->Show("The Ombrix Hub stopped responding after " + IntText(w.lastCount) +
+    st.Messages().Show("The Ombrix Hub stopped responding after " + IntText(w.lastCount) +
                           " chars.  Is it connected to the right port and turned on?",
                       title, MsgButtons::Ok, MsgIcon::Question);
     return finish(UploadOutcome::TimedOut);
@@ -145,7 +145,7 @@ UploadOutcome UploadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, c
                                static_cast<uint8_t>(image[kImageBodySize + 1])
                          : -1;
   if (hubSum != ImageChecksum(SumStr(image.left(kImageBodySize)))) {
-    st.messages->Show(QStringLiteral(
+    st.Messages().Show(QStringLiteral(
                           "Your program did not upload correctly.  Make sure the cable connections are "
                           "secure and that you are not working around electrical noise, such as a "
                           "welder, a high powered motor or big relays."),
@@ -159,7 +159,7 @@ UploadOutcome UploadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, c
   next.view = &NullView();
   QString why;
   if (!RebuildFromImage(image, next, lc, &why)) {
-    st.messages->Show("The program in the Ombrix Hub holds a value this program cannot use (" + why +
+    st.Messages().Show("The program in the Ombrix Hub holds a value this program cannot use (" + why +
                           ").  Your program has not been changed.",
                       title, MsgButtons::Ok, MsgIcon::Exclamation);
     return finish(UploadOutcome::BadValues);

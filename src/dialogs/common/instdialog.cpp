@@ -60,7 +60,7 @@ void InstDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool InstDialog::ShowVerdict(const Verdict& v) {
-  if (!v.message.text.isEmpty() && st_.messages) st_.messages->Show(v.message);
+  if (!v.message.text.isEmpty()) st_.Messages().Show(v.message);
   if (!v.ok && !v.focus.isEmpty()) {
     if (auto* w = findChild<QWidget*>(v.focus)) w->setFocus();
   }

@@ -301,7 +301,7 @@ void PromptDialog::SetUDUnits(int axis) {
 void PromptDialog::LimitLostFocus(bool upper) {
   const PromptCheck c = PromptRules::LimitOK(FromControls(), State(), upper);
   for (const Message& m : c.messages)
-    if (State().messages) State().messages->Show(m);
+    State().Messages().Show(m);
   (upper ? upper_ : lower_)->setText(upper ? c.fields.upper : c.fields.lower);
 }
 
@@ -396,7 +396,7 @@ PromptDialog::Fields PromptDialog::FromControls() const {
 bool PromptDialog::CheckValues() {
   const PromptCheck c = rules().CheckAll(FromControls(), State());
   for (const Message& m : c.messages)
-    if (State().messages) State().messages->Show(m);
+    State().Messages().Show(m);
   upper_->setText(c.fields.upper);
   lower_->setText(c.fields.lower);
   return c.ok;
