@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editor/listing/iconlibrary.h"
-#include "editor/listing/listingrules.h"
+#include "gui/iconlibrary.h"
+#include "gui/iconset.h"
 
 namespace kav {
 

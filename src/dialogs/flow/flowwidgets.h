@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "editor/listing/listingrules.h"  // kTwipsPerPixel
+#include "gui/twips.h"  // kTwipsPerPixel
 
 class QGroupBox;
 class QLabel;

@@ -7,7 +7,7 @@
 #include "dialogs/flow/repeatdialog.h"
 #include "dialogs/flow/setoutputdialog.h"
 #include "dialogs/flow/waittimedialog.h"
-#include "editor/editing/instdialogregistry.h"
+#include "dialogs/common/instdialogregistry.h"
 
 namespace kav {
 

@@ -3,7 +3,7 @@
 #include "dialogs/motion-profile/feedlength.h"
 #include "dialogs/motion-profile/feedposn.h"
 #include "dialogs/motion-profile/feedsetout.h"
-#include "editor/editing/instdialogregistry.h"
+#include "dialogs/common/instdialogregistry.h"
 
 namespace kav {
 

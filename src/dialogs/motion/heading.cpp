@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "editor/listing/iconlibrary.h"
+#include "gui/iconlibrary.h"
 
 namespace kav::motion {
 

@@ -6,7 +6,7 @@
 #include "dialogs/motion/sensorfeed.h"
 #include "dialogs/motion/setposn.h"
 #include "dialogs/motion/startstop.h"
-#include "editor/editing/instdialogregistry.h"
+#include "dialogs/common/instdialogregistry.h"
 
 namespace kav {
 

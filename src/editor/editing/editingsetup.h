@@ -2,7 +2,7 @@
 #include <QObject>
 #include <functional>
 
-#include "editor/editing/instdialogregistry.h"
+#include "dialogs/common/instdialogregistry.h"
 #include "editor/editing/pickprog.h"
 #include "editor/editing/lineeditflow.h"
 #include "model/appstate.h"

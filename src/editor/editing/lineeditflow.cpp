@@ -1,6 +1,6 @@
 #include "editor/editing/lineeditflow.h"
 
-#include "editor/editing/instdialogregistry.h"
+#include "dialogs/common/instdialogregistry.h"
 #include "editor/mainwindow/mainwindowhooks.h"
 #include "editor/editing/pickprog.h"
 #include "editor/editing/pickerlogic.h"

@@ -12,7 +12,7 @@ namespace kav {
 
 // The arithmetic of the program listing, free of widgets: column widths,
 // vertical fit, scrolling a line into view, flow-arrow geometry, concurrency
-// marks, picture choice, limit-branch target and drive-label texts. The
+// marks, limit-branch target and drive-label texts. The
 // listing widget and the main window apply the results.
 
 // ---- Layout ---------------------------------------------------------------
@@ -20,7 +20,6 @@ namespace kav {
 inline constexpr int kRowPitch = 24;
 inline constexpr int kDesignClientWidth = 640;
 inline constexpr double kDesignOuterHeightTwips = 7230;
-inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kProgWinBaseHeight = 413;
 inline constexpr int kListingX = 272;
 inline constexpr int kListingTop = 40;
@@ -117,17 +116,7 @@ void ColorTargetLabels(const AppState& st, int line, std::array<LabelColour, kLi
 // Every label's colour: window text, then each menu and Call in line order.
 std::array<LabelColour, kLineCount> TargetLabelColours(const AppState& st);
 
-// ---- Icons and marks ----------------------------------------------------------
-
-enum class IconSet { Normal = 0, Cyan = 1, Yellow = 2, Red = 3, Pressed = 4 };
-inline constexpr int kSymbolCount = 21;
-inline constexpr int kIconSetCount = 5;
-
-// The symbol (0..20) an instruction type shows; -1 for 26 and unknown codes,
-// which keep whatever picture the row shows.
-int SymbolOfType(int type);
-// The picture's name in a set, e.g. "GotoIcon", "cGTicon", "RCLicon".
-QString IconName(IconSet set, int symbol);
+// ---- Marks ----------------------------------------------------------------------
 
 // Concurrency levels of all rows: 3 marked, 1 plain.
 inline constexpr int kMarkPlain = 1;

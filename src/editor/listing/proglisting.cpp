@@ -7,7 +7,7 @@
 #include <QPaintEvent>
 #include <QToolTip>
 
-#include "editor/listing/iconlibrary.h"
+#include "gui/iconlibrary.h"
 #include "editor/listing/linetext.h"
 
 namespace kav {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/listing/listingrules.h"
+#include "gui/iconset.h"
 #include "model/appstate.h"
 
 namespace kav {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "editor/listing/iconlibrary.h"
+#include "gui/iconlibrary.h"
 #include "model/version.h"
 
 namespace kav {

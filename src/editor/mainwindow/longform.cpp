@@ -17,7 +17,7 @@
 #include <QWheelEvent>
 
 #include "editor/mainwindow/aboutform.h"
-#include "editor/listing/iconlibrary.h"
+#include "gui/iconlibrary.h"
 #include "model/lineclass.h"
 #include "model/numconv.h"
 #include "model/version.h"

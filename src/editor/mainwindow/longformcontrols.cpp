@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QtMath>
 
-#include "editor/listing/iconlibrary.h"
+#include "gui/iconlibrary.h"
 
 namespace kav {
 

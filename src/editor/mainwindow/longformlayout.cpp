@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "gui/twips.h"
 #include "model/numconv.h"
 
 namespace kav {

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "editor/mainwindow/aboutform.h"
-#include "editor/listing/iconlibrary.h"
+#include "gui/iconlibrary.h"
 #include "model/units.h"
 #include "model/version.h"
 

@@ -13,7 +13,7 @@
 
 #include "recordingview.h"
 #include "dialogs/flow/register.h"
-#include "editor/editing/instdialogregistry.h"
+#include "dialogs/common/instdialogregistry.h"
 #include "model/messages.h"
 
 namespace kav::testing {

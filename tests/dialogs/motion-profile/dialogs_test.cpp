@@ -20,7 +20,7 @@
 #include "dialogs/motion-profile/graph/speedgraph.h"
 #include "dialogs/motion-profile/movecontrols.h"
 #include "dialogs/motion-profile/register.h"
-#include "editor/editing/instdialogregistry.h"
+#include "dialogs/common/instdialogregistry.h"
 #include "model/messages.h"
 #include "qtprint.h"
 

@@ -19,7 +19,7 @@
 #include "dialogs/motion/sensorfeed.h"
 #include "dialogs/motion/setposn.h"
 #include "dialogs/motion/startstop.h"
-#include "editor/editing/instdialogregistry.h"
+#include "dialogs/common/instdialogregistry.h"
 #include "files/programfile.h"
 #include "model/units.h"
 #include "model/messages.h"

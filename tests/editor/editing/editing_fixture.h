@@ -10,7 +10,7 @@
 #include <map>
 
 #include "recordingview.h"
-#include "editor/editing/instdialogregistry.h"
+#include "dialogs/common/instdialogregistry.h"
 #include "editor/editing/limitbranch.h"
 #include "editor/listing/listingrules.h"
 #include "editor/editing/pickprog.h"

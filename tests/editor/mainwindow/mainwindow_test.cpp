@@ -22,7 +22,7 @@
 #include <map>
 #include <memory>
 
-#include "editor/listing/iconlibrary.h"
+#include "gui/iconlibrary.h"
 #include "editor/mainwindow/longform.h"
 #include "editor/mainwindow/qtmessages.h"
 #include "model/lineclass.h"

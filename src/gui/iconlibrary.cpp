@@ -1,4 +1,4 @@
-#include "editor/listing/iconlibrary.h"
+#include "gui/iconlibrary.h"
 
 #include <QFont>
 #include <QGuiApplication>

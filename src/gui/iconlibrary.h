@@ -6,7 +6,7 @@
 #include <array>
 #include <map>
 
-#include "editor/listing/listingrules.h"
+#include "gui/iconset.h"
 
 namespace kav {
 

@@ -1,4 +1,4 @@
-#include "editor/editing/instdialogregistry.h"
+#include "dialogs/common/instdialogregistry.h"
 
 
 namespace kav {
