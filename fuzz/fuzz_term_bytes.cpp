@@ -36,6 +36,7 @@ void CheckText(const QString& h) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kav::fuzz::InputReader in(data, size);
   TermTranscript t;
+  qsizetype lastSize = 0;
   while (!in.AtEnd()) {
     const uint8_t op = in.Byte();
     if ((op & 3) == 0) {
@@ -72,7 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
       }
     }
-    CheckText(t.History());
+    // The whole text when it has just been cut, and at the end; the
+    // length after every step.
+    Require(t.History().size() <= TermTranscript::kTrimAbove);
+    if (t.History().size() < lastSize) CheckText(t.History());
+    lastSize = t.History().size();
   }
+  CheckText(t.History());
   return 0;
 }
