@@ -14,30 +14,18 @@
 #include "model/version.h"
 #include "defaultstate.h"
 #include "recordingview.h"
+#include "keptseeds.h"
 #include "seedfiles.h"
 
 namespace kav {
 namespace {
 
-struct Kept {
-  QString name;
-  QByteArray bytes;
-};
-
-std::vector<Kept> KeptSeeds(const QString& target) {
-  const QDir dir(QStringLiteral(KAV_FUZZ_CORPUS "/") + target);
-  std::vector<Kept> out;
-  for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-    QFile f(dir.filePath(name));
-    if (f.open(QIODevice::ReadOnly)) out.push_back({name, f.readAll()});
-  }
-  return out;
-}
+using seeds::Kept;
+using seeds::KeptSeeds;
 
 // Every seed the writer makes is in the repository, unchanged.
 TEST(SeedCorpus, RepositoryHoldsWhatTheWriterMakes) {
-  for (const auto& group : {seeds::ProgramFileSeeds(), seeds::IxoFileSeeds(), seeds::SlotSeeds(),
-                            seeds::HelpPokeSeeds()}) {
+  for (const auto& group : seeds::AllSeeds()) {
     for (const seeds::Seed& s : group) {
       QFile f(QStringLiteral(KAV_FUZZ_CORPUS "/") + s.target + QLatin1Char('/') + s.name);
       ASSERT_TRUE(f.open(QIODevice::ReadOnly))

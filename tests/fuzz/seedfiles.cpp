@@ -6,6 +6,7 @@
 #include "files/programfile.h"
 #include "ixotext.h"
 #include "linecode/linecode.h"
+#include "link/axisblock.h"
 #include "linecode_examples.h"
 #include "linecode_fixture.h"
 #include "model/units.h"
@@ -151,6 +152,28 @@ std::vector<Seed> HelpPokeSeeds() {
   std::vector<Seed> out;
   for (const auto& c : cases) out.push_back({t, QStringLiteral("poke-") + QLatin1String(c.name), c.bytes});
   return out;
+}
+
+std::vector<Seed> UploadImageSeeds() {
+  const QString t = QStringLiteral("fuzz_upload_image");
+  // The image body as the hub stores a downloaded program; the target adds
+  // the checksum.
+  const auto body = [](AppState st) {
+    st.StringPool.clear();
+    st.PoolLen = 0;
+    QByteArray img;
+    for (int line = 0; line < kLineCount; ++line) img += Compile(st, line).leftJustified(32, '\0', true);
+    img += SysString(st);
+    return img + st.StringPool.leftJustified(1536, '\0', true);
+  };
+  AppState empty;
+  test::DefaultState(empty);
+  AppState tresk = SampleProgram();
+  tresk.HubModel = 1;
+  tresk.LimitListIndex = 2;
+  return {{t, QStringLiteral("image-sample-program"), body(SampleProgram())},
+          {t, QStringLiteral("image-empty-program"), body(empty)},
+          {t, QStringLiteral("image-limit-continue"), body(tresk)}};
 }
 
 }  // namespace kav::seeds

@@ -13,8 +13,7 @@ int main(int argc, char** argv) {
   }
   const QDir root(QString::fromLocal8Bit(argv[1]));
   int count = 0;
-  for (const auto& group : {kav::seeds::ProgramFileSeeds(), kav::seeds::IxoFileSeeds(),
-                            kav::seeds::SlotSeeds(), kav::seeds::HelpPokeSeeds()}) {
+  for (const auto& group : kav::seeds::AllSeeds()) {
     for (const kav::seeds::Seed& s : group) {
       if (!root.mkpath(s.target)) return 1;
       QFile f(root.filePath(s.target + QLatin1Char('/') + s.name));
