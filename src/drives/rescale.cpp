@@ -24,6 +24,10 @@ struct FieldUse {
 FieldUse UseOf(const ProgLine& p) {
   FieldUse u;
   switch (p.InstType) {
+    case kFollowKnob:
+      // A follow-knob line (from an upload or a file) moves by its distance.
+      u.feedDist = true;
+      break;
     case kFeedLength:
     case kFeedSensor:
       u.feedDist = u.feedSpeed = u.accel = u.decel = true;

@@ -100,7 +100,7 @@ TEST(Rescale, EachTypeChangesOnlyTheFieldsItUses) {
       {kMMIPrompt, 0, false, false, false, false, false, false, false, false, false, false},
       {kWaitTime, 0, false, false, false, false, false, false, false, false, false, false},
       {kComment, 0, false, false, false, false, false, false, false, false, false, false},
-      {kFollowKnob, 0, false, false, false, false, false, false, false, false, false, false},
+      {kFollowKnob, 0, true, false, false, false, false, false, false, false, false, false},
       {kNone, 0, false, false, false, false, false, false, false, false, false, false},
   };
   for (const TypeCase& c : cases) {
@@ -131,6 +131,17 @@ TEST(Rescale, APositionOfZeroStaysZeroAndAFeedOfZeroIsRaised) {
   EXPECT_EQ(RescaleOne(cfg, cfg, Move(kSetPosition, 0, 1, 10)).FeedDist, 0);
   EXPECT_EQ(RescaleOne(cfg, cfg, Move(kFeedPosition, 0, 1, 10)).FeedDist, 0);
   EXPECT_EQ(RescaleOne(cfg, cfg, Move(kFeedLength, 0, 1, 10)).FeedDist, 1);
+}
+
+TEST(Rescale, AFollowKnobDistanceIsRescaledAndClampedLikeAnyDistance) {
+  AxisConfig before = Plain(), after = Plain();
+  after.StepsPerUnit[0] = 10000;  // fd = 0.5
+  EXPECT_EQ(RescaleOne(before, after, Move(kFollowKnob, 20000, 1.0f, 10)).FeedDist, 10000);
+  EXPECT_EQ(RescaleOne(before, after, Move(kFollowKnob, 1, 1.0f, 10)).FeedDist, 1);  // 0.5 to 0, raised to 1
+  after.StepsPerUnit[0] = 40000;  // fd = 2
+  EXPECT_EQ(RescaleOne(before, after, Move(kFollowKnob, 10000000, 1.0f, 10)).FeedDist, 16000000);
+  // Unchanged axes: a follow-knob distance of 0 is raised to one step.
+  EXPECT_EQ(RescaleOne(before, before, Move(kFollowKnob, 0, 1.0f, 10)).FeedDist, 1);
 }
 
 TEST(Rescale, PromptLimitsAreCappedByTheirKind) {

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "dialogs/common/textbox.h"
 #include "model/messages.h"
 
 namespace kav {
@@ -32,7 +33,11 @@ void InstDialog::showEvent(QShowEvent* event) {
     // here Enter follows the dialog's policy (and a focused button takes it,
     // see keyPressEvent), so no button may become the default on its own.
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    // The boxes show the new line: nothing in them is the user's yet, also
+    // where loading leaves a text as it was.
+    ForgetEdits(*this);
     Activate(CurRecord());
+    ForgetEdits(*this);
   }
   QDialog::showEvent(event);
 }

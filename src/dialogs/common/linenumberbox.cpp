@@ -44,12 +44,15 @@ void LineNumberBox::Load(int16_t gotoLine, int curLine) {
 
 void LineNumberBox::Clean() { box_->setText(CleanLineText(box_->text(), clean_)); }
 
+// A spin is the user's change of the box: its loss of focus then cleans it.
 void LineNumberBox::SpinUp() {
   if (spin_) box_->setText(SpinLineText(box_->text(), true, *spin_, curLine_ ? curLine_() : 0));
+  box_->setModified(true);
 }
 
 void LineNumberBox::SpinDown() {
   if (spin_) box_->setText(SpinLineText(box_->text(), false, *spin_, curLine_ ? curLine_() : 0));
+  box_->setModified(true);
 }
 
 int16_t LineNumberBox::Store() {

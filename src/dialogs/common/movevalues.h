@@ -10,8 +10,13 @@ namespace kav {
 
 struct DistFix {
   int32_t steps = 0;  // what OK stores
-  QString text;       // FormatDist of the steps
+  QString text;       // DistBoxText of the steps
 };
+
+// A distance as a dialog's box shows it: FormatDist, with as many more
+// decimals as it takes for the text to read back as the same steps (five
+// decimals of a unit are not enough above 100,000 steps per unit).
+QString DistBoxText(int32_t steps, const AxisConfig& cfg, int axis);
 
 // A distance: 1..16,000,000 steps; Signed (a target position): -16,000,000..
 // 16,000,000. Read in the axis's user units when it has them on (the bounds

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dialogs/common/axislist.h"
+#include "dialogs/common/movevalues.h"
 #include "dialogs/common/panelvars.h"
 #include "model/models.h"
 #include "model/numconv.h"
@@ -11,7 +12,7 @@
 
 namespace kav {
 
-QString DistText(int32_t steps, const AxisConfig& cfg, int axis) { return FormatDist(steps, cfg, axis); }
+QString DistText(int32_t steps, const AxisConfig& cfg, int axis) { return DistBoxText(steps, cfg, axis); }
 
 Speed2Clean CleanUpSpeed2(const QString& typed, double speed1, const AxisConfig& cfg, int axis) {
   double s = LeadingNumber(typed);

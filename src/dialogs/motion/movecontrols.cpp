@@ -128,21 +128,17 @@ QLabel* MoveControls::MakeLabel(const char* name, const QString& caption) {
 
 void MoveControls::WatchBox(QLineEdit* box) {
   WatchTextBox(box, [this, box] {
-    if (!Updating() && (!NeedsEdit(box) || box->isModified()) && onTextDone) onTextDone(box);
+    if (!Updating() && onTextDone) onTextDone(box);
   });
   boxes_.push_back(box);
-}
-
-bool MoveControls::NeedsEdit(const QLineEdit* box) const {
-  // Tabbing through an acceleration box leaves its value alone: its text
-  // may carry fewer digits than the value it shows.
-  return box && (box == AccelText || box == DecelText);
 }
 
 void MoveControls::FlushFocusedBox() {
   auto* box = qobject_cast<QLineEdit*>(dialog_->focusWidget());
   if (!box || std::find(boxes_.begin(), boxes_.end(), box) == boxes_.end()) return;
-  if ((!NeedsEdit(box) || box->isModified()) && onTextDone) onTextDone(box);
+  RunCleanUp(box, [this, box] {
+    if (onTextDone) onTextDone(box);
+  });
 }
 
 namespace {

@@ -96,10 +96,9 @@ class MoveControls : public QObject {
   // A box of the window's own that selects its text on focus and reports
   // its loss of focus through onTextDone like the family's boxes.
   void WatchBox(QLineEdit* box);
-  // The focused box runs its lost-focus handling now (before OK).
+  // The focused box runs its lost-focus handling now (before OK), when the
+  // user changed it.
   void FlushFocusedBox();
-  // Text boxes that normalise only when the user edited them.
-  bool NeedsEdit(const QLineEdit* box) const;
 
  private:
   QScrollBar* MakeBar(const char* name, int max, int largeChange);

@@ -43,7 +43,7 @@ DistClean CleanUpDist(const QString& text, const AxisConfig& cfg, int axis, int3
   const int32_t floor = std::min(std::max(minSteps, kMinDist), kMaxDist);
   if (r.steps < floor) {
     r.steps = floor;
-    r.text = FormatDist(r.steps, cfg, axis);
+    r.text = DistBoxText(r.steps, cfg, axis);
   }
   return r;
 }
@@ -197,7 +197,7 @@ MoveFields MoveFamily::Load(ProgLine& line, const AppState& st) const {
   SetBarLimits(f, cfg);
   f.wait = LoadWaitOption(line);
   f.DistSteps = line.FeedDist;
-  f.distText = FormatDist(line.FeedDist, cfg, f.axis);
+  f.distText = DistBoxText(line.FeedDist, cfg, f.axis);
   // The sliders hold what OK stores; a value the slider cannot hold (off
   // its 1/40 rev/s grid or outside the axis's limits) is shown as the
   // slider's value, as the slider's own change handler would show it.

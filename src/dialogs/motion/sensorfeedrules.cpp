@@ -151,9 +151,11 @@ SensorFeedRules::Fields SensorFeedRules::Load(ProgLine& line, AppState& st) cons
   f.safetyDist = PlainDecimal(StepsToUserUnits(line.SafetyLimitDist, cfg, axis));
   f.safetyLine = IntText(TargetLine(line.GotoLine, st.CurLine));
   if (withReturn_) {
-    // The return speed as OK will store it: on the axis's 50 steps/s grid
-    // and within its limits, whatever the slider showed before.
-    f.RetSpeedRevs = QuantiseSpeed(line.ReturnSpeed, cfg, axis);
+    // The return speed as OK will store it: the line's own within the
+    // axis's limits, whatever the slider showed before.
+    double ret = Finite(line.ReturnSpeed);
+    LimitSpeed(ret, cfg, axis);
+    f.RetSpeedRevs = ret;
     f.move.retSpeedText = FormatPattern(RevsToUserUnits(f.RetSpeedRevs, cfg, axis), QStringLiteral("#0.0000"));
     f.move.retSpeedBar = family_.SpeedBarValue(f.move, static_cast<int>(RoundHalfEven(f.RetSpeedRevs * 40.0)));
   }

@@ -11,14 +11,15 @@
 namespace kav::motion {
 
 namespace {
+// Shown with decimals also without user units.
 QString PositionText(int32_t steps, const AxisConfig& cfg, int axis) {
-  return FormatPattern(StepsToUserUnits(steps, cfg, axis), QStringLiteral("#########0.0####"));
+  if (axis >= 0 && axis <= 7 && IsSet(cfg.UseUnits[axis])) return DistBoxText(steps, cfg, axis);
+  return FormatPattern(steps, QStringLiteral("#########0.0####"));
 }
 }  // namespace
 
 void SetPosnRules::CleanUpDist(Fields& f, const AxisConfig& cfg) {
   f.DistSteps = kav::CleanUpDist(f.distText, cfg, f.axis, DistRange::Signed).steps;
-  // Shown with decimals also without user units.
   f.distText = PositionText(f.DistSteps, cfg, f.axis);
 }
 

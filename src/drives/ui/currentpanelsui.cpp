@@ -78,7 +78,7 @@ QFrame* CurrentPanelsUi::MakePanel(const char* name, const QString& okName, cons
       Entry& entry = entries_[static_cast<int>(which)];
       panels_.TextLostFocus(which, entry.text->text());
       Show(which);
-    });
+    }, true);
     e.slider = new QSlider(Qt::Horizontal, panel);
     e.slider->setObjectName(QString::fromLatin1(SliderName(which)));
     const SliderRange& range = RangeOf(which);

@@ -208,15 +208,15 @@ void Hardware::BuildRows(QGridLayout* grid) {
     WatchTextBox(c.sprText, [this, a] {
       rows_.CleanUpSprText(a);
       Refresh();
-    });
+    }, true);
     WatchTextBox(c.uuPitch, [this, a] {
       rows_.CleanUpUUpitch(a);
       Refresh();
-    });
+    }, true);
     WatchTextBox(c.current, [this, a] {
       rows_.CleanUpCurrent(a);
       Refresh();
-    });
+    }, true);
     // Edits go into the rows' state at once; the clean-ups run on focus loss.
     connect(c.model, &QComboBox::activated, this, [this, a](int index) { ModelClicked(a, index); });
     connect(c.name, &QLineEdit::textEdited, this, [this, a](const QString& t) { rows_.Row(a).axisName = t; });

@@ -284,3 +284,23 @@ TEST(MoveValues, DelayCleanUp) {
     EXPECT_EQ(f.text, QString::fromLatin1(c.text)) << c.typed;
   }
 }
+
+TEST(MoveValues, ADistanceTextReadsBackAsTheSameSteps) {
+  AxisConfig cfg;
+  InitHardware(cfg);
+  cfg.UseUnits[0] = kTrue;
+  // Five decimals of a unit suffice up to 100,000 steps per unit.
+  cfg.StepsPerUnit[0] = 20000;
+  EXPECT_EQ(DistBoxText(1, cfg, 0), "0.00005");
+  EXPECT_EQ(DistBoxText(30000, cfg, 0), "1.5");
+  // A fine lead screw: 200,000 steps per inch needs a sixth decimal.
+  cfg.StepsPerUnit[0] = 200000;
+  for (int32_t steps : {1, 3, 7, 123457, 16000000}) {
+    const DistFix back = CleanUpDist(DistBoxText(steps, cfg, 0), cfg, 0);
+    EXPECT_EQ(back.steps, steps) << back.text.toStdString();
+    EXPECT_EQ(back.text, DistBoxText(steps, cfg, 0));
+  }
+  EXPECT_EQ(DistBoxText(1, cfg, 0), "0.000005");
+  cfg.StepsPerUnit[0] = 16777215;
+  EXPECT_EQ(CleanUpDist(DistBoxText(12345, cfg, 0), cfg, 0).steps, 12345);
+}

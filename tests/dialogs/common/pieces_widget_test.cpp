@@ -148,6 +148,7 @@ TEST_F(PiecesWidgetTest, SliderAndTextHonourTheSettingBarsGuard) {
   EXPECT_EQ(text->text(), "2.000");
 
   text->setText(QStringLiteral("3.5"));
+  text->setModified(true);  // typed
   text->deselect();
   GetFocus(text);
   EXPECT_EQ(text->selectedText(), "3.5");
@@ -177,6 +178,7 @@ TEST_F(PiecesWidgetTest, LineNumberBoxLoadsSpinsAndCleans) {
   EXPECT_EQ(box->text(), "4");
 
   box->setText(QStringLiteral("7.5"));
+  box->setModified(true);  // typed
   LoseFocus(box);
   EXPECT_EQ(box->text(), "8");
   box->setText(QStringLiteral("300"));

@@ -57,7 +57,9 @@ class FlowDialogTest : public ::testing::Test {
     QApplication::sendEvent(target, &release);
   }
   // Moves the focus away from a box, as a click elsewhere does.
+  // The box counts as typed into: its clean-up runs.
   void LeaveBox(QLineEdit* box) {
+    box->setModified(true);
     box->setFocus();
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(box, &out);

@@ -80,6 +80,7 @@ void LeaveBox(QLineEdit* box) {
 
 void Type(QLineEdit* box, const QString& text) {
   box->setText(text);
+  box->setModified(true);  // as typing leaves it
   LeaveBox(box);
 }
 
