@@ -14,7 +14,7 @@
 #include "defaultstate.h"
 #include "dialogs/common/instdialogtable.h"
 #include "dialogs/registerdialogs.h"
-#include "editor/editing/instdialogregistry.h"
+#include "dialogs/common/instdialogregistry.h"
 #include "model/messages.h"
 #include "model/models.h"
 #include "model/units.h"
