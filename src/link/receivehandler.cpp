@@ -21,6 +21,10 @@ void ReceiveHandler::Enqueue(QByteArrayView bytes) {
 }
 
 void ReceiveHandler::Drain() {
+  // A call made while an outer drain lets the event loop run leaves the
+  // queue to it: draining here would nest one call deeper for every read
+  // of a busy line.
+  if (yielding_) return;
   while (!queue_.empty()) {
     const uint8_t c = queue_.front();
     queue_.pop_front();
@@ -33,7 +37,11 @@ void ReceiveHandler::TakeByte(uint8_t c) {
     // Nothing is framed for the terminal; a message left half-collected
     // is completed by the bytes after the terminal closes.
     if (hooks_.terminalChar) hooks_.terminalChar(c);
-    if (hooks_.yield) hooks_.yield();
+    if (hooks_.yield) {
+      yielding_ = true;
+      hooks_.yield();
+      yielding_ = false;
+    }
     return;
   }
   const auto e = decoder_.Take(c);
@@ -54,15 +62,35 @@ void ReceiveHandler::ApplyStatus(const HubMsg& m) {
   for (const IoSet& s : StatusIndicators(st_, m)) w->SetIndicator(s.array, s.element, s.led);
 }
 
+std::optional<MsgResult> ReceiveHandler::ShowReport(int code, const Message& msg) {
+  if (open_.test(code)) return std::nullopt;
+  open_.set(code);
+  const MsgResult r = st_.Messages().Show(msg);
+  open_.reset(code);
+  return r;
+}
+
 void ReceiveHandler::HaltQuestion(const HubMsg& m) {
+  const int code = m.Code();
   const auto msg = ReportMessage(st_, m);
-  if (msg && st_.Messages().Show(*msg) == MsgResult::Yes && hooks_.resetDrive) hooks_.resetDrive();
+  // The question stays in hand through the reset, which lets the event
+  // loop run once before it polls.
+  if (!msg || open_.test(code)) return;
+  open_.set(code);
+  if (st_.Messages().Show(*msg) == MsgResult::Yes && hooks_.resetDrive) hooks_.resetDrive();
+  open_.reset(code);
 }
 
 void ReceiveHandler::HandleMsg(const HubMsg& m) {
   const int code = m.Code();
   if (code == C::HubAnnounce) {
+    // An unknown model brings up the "Unknown device" box; another such
+    // announcement while it is open is dropped.
+    const bool unknown = HubModelFromCode(m.B3()) < 0;
+    if (unknown && open_.test(code)) return;
+    if (unknown) open_.set(code);
     if (hooks_.dispDrive) hooks_.dispDrive(m.Bytes());
+    if (unknown) open_.reset(code);
   } else if (code == C::CurrentLineMsg) {
     st_.Run().ShowLine(m.Line());
     ex_.SendCommand("I");
@@ -79,7 +107,7 @@ void ReceiveHandler::HandleMsg(const HubMsg& m) {
     ex_.SetRThreshold(1);
     HaltQuestion(m);
   } else if (code == C::OldFirmwareMsg || code == C::WrongDriveMsg || code == C::DriveMissingMsg) {
-    if (const auto msg = ReportMessage(st_, m)) st_.Messages().Show(*msg);
+    if (const auto msg = ReportMessage(st_, m)) ShowReport(code, *msg);
   } else if (code >= C::AxisStatusFirst && code <= C::AxisStatusLast) {
     ApplyStatus(m);
   } else if (code == C::StackOverflowMsg || code == C::StackUnderflowMsg) {
@@ -126,7 +154,7 @@ void ReceiveHandler::ServoError(int axis, int faultWord) {
 }
 
 void ReceiveHandler::ServoNotOn(int axis) {
-  st_.Messages().Show(ServoNotOnMessage(axis));
+  ShowReport(C::DriveDisabledMsg, ServoNotOnMessage(axis));
   windows_.HideActive();
   st_.Run().ClearAnimation();
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
+#include <bitset>
 #include <deque>
+#include <optional>
 #include <functional>
 
 #include "link/hubexchange.h"
@@ -50,6 +52,13 @@ struct ReceiveHooks {
 // display while MMIActive. A message box opened while a message is handled
 // runs the event loop, so the handler may be entered again: the nested
 // call works through the same queue, so no byte is reordered or lost.
+// Two things keep that nesting flat on a busy or noisy line:
+// - a call made while an outer call lets the event loop run after a
+//   terminal character only queues what it reads: the outer call is about
+//   to go on with the queue itself;
+// - a report whose box is still open does not open a second one (its
+//   other actions still run); an announcement of an unknown device while
+//   that box is open is dropped.
 class ReceiveHandler {
  public:
   // Bytes waiting in the queue at most; beyond it the port keeps them.
@@ -76,11 +85,16 @@ class ReceiveHandler {
   const std::deque<uint8_t>& TermRxBuf() const { return queue_; }
   // Messages handled since start, for the benchmark.
   long long MessagesHandled() const { return handled_; }
+  // Report boxes open now (a halt question until its reset is done).
+  int OpenReports() const { return static_cast<int>(open_.count()); }
 
  private:
   void TakeByte(uint8_t c);
   void ApplyStatus(const HubMsg& m);
   void HaltQuestion(const HubMsg& m);
+  // Shows a report's box unless one for the same code is open; nothing
+  // when it is.
+  std::optional<MsgResult> ShowReport(int code, const Message& msg);
 
   AppState& st_;
   HubExchange& ex_;
@@ -90,6 +104,10 @@ class ReceiveHandler {
   HubMessageDecoder decoder_;
   PanelEmuState panel_;
   long long handled_ = 0;
+  // True while a drain lets the event loop run after a terminal character.
+  bool yielding_ = false;
+  // The codes whose report box is open.
+  std::bitset<256> open_;
 };
 
 }  // namespace kav

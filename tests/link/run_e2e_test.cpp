@@ -189,5 +189,40 @@ TEST(RunEndToEnd, TerminalEchoesThroughTheHub) {
   EXPECT_EQ(r.hub.RouterLines(), (QList<QByteArray>{"2MV", "0HM"}));
 }
 
+TEST(RunEndToEnd, TerminalShowsAStreamingDriveInOrder) {
+  // A drive answering without pause at the line's rate: every character is
+  // shown in order and none reaches the hub-message decoder.
+  sim::Behaviour b;
+  b.paced = true;
+  RunRig r(b);
+  r.link->Exchange().SetRThreshold(1);
+  test::RandomValues rnd(31);
+  QByteArray stream;
+  for (int i = 0; i < 8000; ++i) stream.append(static_cast<char>(rnd.pick(0, 254)));
+  TermTranscript expected;
+  for (char c : stream) expected.ProcessChar(static_cast<uint8_t>(c));
+  QString onScreen = expected.History();
+  onScreen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  onScreen.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  bool pushed = false;
+  Drive([&] {
+    VQLterm* t = r.runtime->Terminal();
+    if (!t || !t->isVisible()) return false;
+    if (!pushed) {
+      r.hub.Push(stream);
+      pushed = true;
+    }
+    if (t->Transcript().History() != expected.History() || t->History().toPlainText() != onScreen) return false;
+    t->hide();
+    return true;
+  });
+  r.runtime->OpenTerminal();
+  EXPECT_EQ(r.runtime->Terminal()->Transcript().History(), expected.History());
+  EXPECT_EQ(r.runtime->Terminal()->History().toPlainText(), onScreen);
+  EXPECT_TRUE(r.run.log.isEmpty());
+  EXPECT_TRUE(r.runtime->Handler().TermRxBuf().empty());
+  EXPECT_FALSE(IsSet(r.st.TermActive));
+}
+
 }  // namespace
 }  // namespace kav

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -14,6 +17,7 @@
 #include "link/runwindows/fakemmi.h"
 #include "link/runwindows/servofault.h"
 #include "link/terminal/vqlterm.h"
+#include "randomvalues.h"
 #include "recordingview.h"
 
 namespace kav {
@@ -213,6 +217,53 @@ TEST(DriveTerminal, RouterModeEchoAndReceivedCharacters) {
   EXPECT_TRUE(t.Transcript().History().startsWith(QStringLiteral("$1MV$")));
   t.close();
   EXPECT_TRUE(t.Unloaded());
+}
+
+// Whether the box shows `text` once the event loop has run a while (the
+// received characters are shown by a short timer).
+bool ShowsSoon(const QPlainTextEdit& box, const QString& text) {
+  QElapsedTimer clock;
+  clock.start();
+  while (box.toPlainText() != text) {
+    if (clock.elapsed() > 10000) return false;
+    QEventLoop wait;
+    QTimer::singleShot(5, &wait, &QEventLoop::quit);
+    wait.exec();
+  }
+  return true;
+}
+
+TEST(DriveTerminal, LongStreamShowsTheWholeTranscriptInOrder) {
+  // Received characters are added to the box as they come, not by setting
+  // its whole text again; the box must still show exactly the transcript
+  // (line breaks as on screen) across echoes, power-up packets and the cuts
+  // at 4000 characters.
+  App();
+  AppState st;
+  VQLterm t(st, TermDeps{});
+  t.show();
+  const auto onScreen = [&] {
+    QString s = t.Transcript().History();
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+  };
+  test::RandomValues rnd(5);
+  for (int i = 1; i <= 20000; ++i) {
+    const int k = rnd.pick(0, 9);
+    t.ProcessChar(static_cast<uint8_t>(k == 0 ? 13 : k == 1 ? 10 : k == 2 ? rnd.pick(0, 255) : rnd.pick(32, 126)));
+    if (i % 300 == 0) {
+      t.CommandText().setPlainText(QStringLiteral("1MV\n"));
+      t.SendCommandBox();
+    }
+    if (i % 997 == 0) ASSERT_TRUE(ShowsSoon(t.History(), onScreen())) << i;
+  }
+  EXPECT_TRUE(ShowsSoon(t.History(), onScreen()));
+  EXPECT_GT(t.Transcript().Trims(), 5);
+  EXPECT_EQ(t.History().document()->availableUndoSteps(), 0);
+  const QScrollBar* bar = t.History().verticalScrollBar();
+  EXPECT_EQ(bar->value(), bar->maximum());
+  t.hide();
 }
 
 }  // namespace

@@ -8,7 +8,10 @@ QString Code3(uint8_t c) { return QStringLiteral("%1").arg(c, 3, 10, QLatin1Char
 
 void TermTranscript::Append(const QString& text) {
   history_ += text;
-  if (history_.size() > kTrimAbove) history_ = history_.mid(kKeepFrom);
+  if (history_.size() > kTrimAbove) {
+    history_ = history_.mid(kKeepFrom);
+    ++trims_;
+  }
 }
 
 QByteArray TermTranscript::Command(const QString& boxText) {

@@ -32,6 +32,9 @@ class TermTranscript {
   Reaction ProcessChar(uint8_t c);
 
   const QString& History() const { return history_; }
+  // How often the transcript has been cut: a view that shows it can append
+  // what is new while this stays the same.
+  long long Trims() const { return trims_; }
   QString PendingCommand;
   bool PowerUpActive = false;
   QByteArray PowerUpBytes;
@@ -40,6 +43,7 @@ class TermTranscript {
   Reaction DoPowerUp(const PowerUpPacket& packet);
   void Append(const QString& text);
   QString history_;
+  long long trims_ = 0;
 };
 
 }  // namespace kav

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTimer>
 
 namespace kav {
 
@@ -27,6 +29,9 @@ VQLterm::VQLterm(AppState& st, TermDeps deps, QWidget* parent) : QDialog(parent)
   history_ = new QPlainTextEdit(frameHistory);
   history_->setObjectName(QStringLiteral("History"));
   history_->setReadOnly(true);
+  // The transcript only grows and is cut: nothing to undo, and an undo
+  // record per received character would grow without end.
+  history_->setUndoRedoEnabled(false);
   history_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   history_->setGeometry(Px(120), Px(240), Px(3015), Px(2355));
   auto* frameCommands = new QGroupBox(QStringLiteral("Command"), this);
@@ -43,21 +48,50 @@ VQLterm::VQLterm(AppState& st, TermDeps deps, QWidget* parent) : QDialog(parent)
   quit->setAutoDefault(false);
   connect(quit, &QPushButton::clicked, this, &QDialog::hide);
   setFixedSize(Px(3420), Px(3750));
+  showTimer_ = new QTimer(this);
+  showTimer_->setSingleShot(true);
+  showTimer_->setInterval(kShowAfterMs);
+  connect(showTimer_, &QTimer::timeout, this, &VQLterm::ShowHistory);
+}
+
+QString VQLterm::ShownText(qsizetype from) {
+  // CR LF, a lone CR and a lone LF each break the line on screen.
+  const QString& h = t_.History();
+  QString shown;
+  shown.reserve(h.size() - from);
+  for (qsizetype i = from; i < h.size(); ++i) {
+    const QChar c = h[i];
+    if (c == QLatin1Char('\n') && shownEndsInCr_) {
+      shownEndsInCr_ = false;
+      continue;
+    }
+    shownEndsInCr_ = c == QLatin1Char('\r');
+    shown += shownEndsInCr_ ? QChar(QLatin1Char('\n')) : c;
+  }
+  return shown;
 }
 
 void VQLterm::ShowHistory() {
-  // CR LF, a lone CR and a lone LF each break the line on screen.
-  QString shown = t_.History();
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  history_->setPlainText(shown);
+  showTimer_->stop();
+  // A character at a time only adds to the box's text; the whole text is
+  // set again only after the transcript was cut.
+  if (t_.Trims() != shownTrims_ || t_.History().size() < shownLength_) {
+    shownEndsInCr_ = false;
+    history_->setPlainText(ShownText(0));
+  } else if (t_.History().size() > shownLength_) {
+    QTextCursor end(history_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(ShownText(shownLength_));
+  }
+  shownTrims_ = t_.Trims();
+  shownLength_ = t_.History().size();
   history_->moveCursor(QTextCursor::End);
   history_->verticalScrollBar()->setValue(history_->verticalScrollBar()->maximum());
 }
 
 void VQLterm::ProcessChar(uint8_t c) {
   const auto r = t_.ProcessChar(c);
-  ShowHistory();
+  if (!showTimer_->isActive()) showTimer_->start();
   if (!r.send.isEmpty() && deps_.send) deps_.send(r.send);
   if (r.beep && deps_.beep) deps_.beep();
 }

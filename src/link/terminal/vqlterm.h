@@ -7,6 +7,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace kav {
 
@@ -27,8 +28,16 @@ class VQLterm : public QDialog {
  public:
   VQLterm(AppState& st, TermDeps deps, QWidget* parent = nullptr);
 
-  // One received character (the receive handler, while TermActive).
+  // One received character (the receive handler, while TermActive). It
+  // goes into the transcript at once; the box shows it within kShowAfterMs,
+  // together with whatever else came meanwhile: a drive streaming at the
+  // line's rate would otherwise have the box laid out and painted again for
+  // every character.
   void ProcessChar(uint8_t c);
+  static constexpr int kShowAfterMs = 15;
+  // Brings the box up to date with the transcript, caret and scroll bar at
+  // the end.
+  void ShowHistory();
   // The command box's Enter: send, echo, empty the box.
   void SendCommandBox();
 
@@ -47,15 +56,22 @@ class VQLterm : public QDialog {
 
  private:
   void Leave();
-  void ShowHistory();
+  // The transcript's text as the box shows it, from `from` on.
+  QString ShownText(qsizetype from);
 
   AppState& st_;
   TermDeps deps_;
   TermTranscript t_;
   bool routed_ = false;
   bool unloaded_ = false;
+  // How much of the transcript the box shows, as of which cut, and whether
+  // the shown part ends in a CR (an LF after it adds no line).
+  qsizetype shownLength_ = 0;
+  long long shownTrims_ = 0;
+  bool shownEndsInCr_ = false;
   QPlainTextEdit* history_ = nullptr;
   QPlainTextEdit* command_ = nullptr;
+  QTimer* showTimer_ = nullptr;
 };
 
 }  // namespace kav
