@@ -150,6 +150,21 @@ TEST_F(InputDialogs, IfInputHubEntryAndModel30Captions) {
   EXPECT_TRUE(Child<QRadioButton>(d, "OptIn131")->isVisible());
 }
 
+// Switching between one input and several keeps the window's width; the
+// height follows the mode.
+TEST_F(InputDialogs, ModeSwitchKeepsTheWidth) {
+  st.Axes.DriveModel[0] = 1;
+  for (const char* name : {"WaitInput", "IfInput"}) {
+    InstDialog* d = Open(QString::fromLatin1(name), 0);
+    const int width = d->width();
+    Child<QRadioButton>(d, "OptSum")->click();
+    EXPECT_EQ(d->property("heightTwips").toInt(), 5280) << name;
+    Child<QRadioButton>(d, "OptSingle")->click();
+    EXPECT_EQ(d->width(), width) << name;
+    d->hide();
+  }
+}
+
 // Unit names come from the program file and the user: a label shows them
 // as typed, never as markup, and an "&" stays an "&".
 TEST_F(InputDialogs, UnitNamesShowAsTyped) {
