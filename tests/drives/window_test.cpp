@@ -133,6 +133,16 @@ TEST(DriveWindow, OkStoresCleanedTextsAndRescalesCancelDrops) {
   EXPECT_EQ(rig.helpDocs, QStringList{"hardware.pdf"});
 }
 
+// Axis and unit names show as typed in the drive window's labels.
+TEST(DriveWindow, LabelsShowTextAsTyped) {
+  WindowRig r;
+  r.hub.st.Axes.AxisName[0] = QStringLiteral("<b>A&B");
+  r.Open();
+  const auto labels = r.window->findChildren<QLabel*>();
+  EXPECT_FALSE(labels.isEmpty());
+  for (QLabel* l : labels) EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+}
+
 TEST(DriveWindow, EscDoesNothing) {
   WindowRig rig;
   rig.Open();

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
@@ -33,6 +34,9 @@ void InstDialog::showEvent(QShowEvent* event) {
     // here Enter follows the dialog's policy (and a focused button takes it,
     // see keyPressEvent), so no button may become the default on its own.
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    // Axis and unit names, comments and prompt texts come from the program
+    // file and the user: every label shows its text as it is, never as markup.
+    for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
     // The boxes show the new line: nothing in them is the user's yet, also
     // where loading leaves a text as it was.
     ForgetEdits(*this);

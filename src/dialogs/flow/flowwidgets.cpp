@@ -9,6 +9,7 @@
 
 #include "gui/iconlibrary.h"
 #include "gui/iconset.h"
+#include "model/twips.h"
 
 namespace kav {
 
@@ -61,9 +62,12 @@ QWidget* MakeSpinButtons(QWidget* parent, std::function<void(bool up)> step) {
 
 void SetHeightTwips(QWidget* window, int twips) {
   window->setProperty("heightTwips", twips);
-  window->adjustSize();
-  const int wanted = twips / kTwipsPerPixel;
-  window->resize(window->width(), std::max(wanted, window->minimumSizeHint().height()));
+  // The height is the outer one; the window keeps its width (never less
+  // than its contents need), so switching modes does not narrow it.
+  const int frame = twips::FramePixels(window->frameGeometry().height(), window->height());
+  const QSize need = window->minimumSizeHint();
+  const int inner = twips::InnerHeight(twips, frame);
+  window->resize(std::max(window->width(), need.width()), std::max(inner, need.height()));
 }
 
 }  // namespace kav

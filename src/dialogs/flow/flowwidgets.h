@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "gui/twips.h"  // kTwipsPerPixel
+#include "model/twips.h"
 
 class QGroupBox;
 class QLabel;
@@ -22,8 +22,8 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
 // where it is; `step` runs with true for up.
 QWidget* MakeSpinButtons(QWidget* parent, std::function<void(bool up)> step);
 
-// Window heights are given in twips (kTwipsPerPixel to a pixel). The window
-// never gets smaller than its contents need.
+// Window heights are outer heights in twips (model/twips.h). The window
+// keeps its width and never gets smaller than its contents need.
 void SetHeightTwips(QWidget* window, int twips);
 
 }  // namespace kav

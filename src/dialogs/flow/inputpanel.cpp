@@ -98,6 +98,11 @@ InputPanel::InputPanel(QWidget* window, Window which, std::function<void()> chan
   logicDesc->setWordWrap(true);
   logicDesc->setMinimumHeight(36);
   sg->addWidget(logicDesc, kGridRows + 2, 0, 1, 4);
+  // One input or several take the same room across, so the window keeps its
+  // width when the user switches between them.
+  const int across = std::max(frameInput->minimumSizeHint().width(), frameSum->minimumSizeHint().width());
+  frameInput->setMinimumWidth(across);
+  frameSum->setMinimumWidth(across);
 }
 
 bool InputPanel::Multi() const { return optSum->isChecked(); }

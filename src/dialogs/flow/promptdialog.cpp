@@ -200,6 +200,8 @@ PromptDialog::PromptDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStr
   gauge_->setMaximumWidth(160);
   bottom->addWidget(gauge_);
   bottom->addStretch();
+  // Enter presses no button here: it neither applies nor closes the window.
+  NoDefaultButton();
   AddStandardButtons(bottom);
   outer->addLayout(bottom);
 }
@@ -308,12 +310,23 @@ void PromptDialog::LimitLostFocus(bool upper) {
 void PromptDialog::TextChanged() {
   if (filling_) return;
   // The box takes at most 100 characters (a line break counts two); what is
-  // typed beyond them is taken back.
+  // typed or pasted beyond them is taken back, in one edit, from just before
+  // the cursor, which stands after the new text.
   const int limit = std::max(kPromptBoxMax, PromptLength(loadedBox_));
-  if (PromptLength(mmiText_->toPlainText()) > limit) {
-    filling_ = true;
+  const QString text = mmiText_->toPlainText();
+  int excess = PromptLength(text) - limit;
+  if (excess > 0) {
     QTextCursor cur = mmiText_->textCursor();
-    while (PromptLength(mmiText_->toPlainText()) > limit && cur.position() > 0) cur.deletePreviousChar();
+    const int end = cur.position();
+    int start = end;
+    while (excess > 0 && start > 0) {
+      --start;
+      excess -= text.at(start) == u'\n' ? 2 : 1;
+    }
+    filling_ = true;
+    cur.setPosition(start);
+    cur.setPosition(end, QTextCursor::KeepAnchor);
+    cur.removeSelectedText();
     mmiText_->setTextCursor(cur);
     filling_ = false;
   }

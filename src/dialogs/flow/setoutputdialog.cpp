@@ -34,7 +34,7 @@ SetOutputDialog::SetOutputDialog(AppState& st, QWidget* parent) : RulesDialog(st
 
   // The output elements are placed by hand at the positions of the layout.
   outputFrame_ = MakeFrame(this, QStringLiteral("FrameOutput"), QStringLiteral("Output"));
-  outputFrame_->setMinimumSize(2100 / kTwipsPerPixel, 900 / kTwipsPerPixel);
+  outputFrame_->setMinimumSize(2100 / twips::kPerPixel, 900 / twips::kPerPixel);
   auto* outGroup = new QButtonGroup(this);
   for (int e : kOutputElements) {
     auto* b = new QRadioButton(outputFrame_);
@@ -83,7 +83,7 @@ void SetOutputDialog::AxisClicked(int index) {
   for (auto& [e, b] : optout_) b->setVisible(false);
   for (const OutputPlace& p : l.shown) {
     QRadioButton* b = optout_[p.element];
-    b->move(p.left / kTwipsPerPixel, p.top / kTwipsPerPixel);
+    b->move(p.left / twips::kPerPixel, p.top / twips::kPerPixel);
     b->adjustSize();
     b->setVisible(true);
   }

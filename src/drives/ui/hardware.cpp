@@ -127,6 +127,8 @@ Hardware::Hardware(AppState& st, QWidget* parent, HelpFunction help, ExchangeFun
     rows_.CopyScanned(st_.Messages());
     Refresh();
   });
+  // Names and units come from the program file and the user: shown as typed.
+  for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
 }
 
 Hardware::~Hardware() = default;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gui/twips.h"
+#include "model/twips.h"
 #include "model/lineclass.h"
 #include "model/models.h"
 #include "model/numconv.h"
@@ -21,9 +21,9 @@ WidthLayout AdjustWidths(int clientWidth) {
   w.descWidth = d;
   w.headerWidth = z + d + 107;
   w.maskWidth = z + d + 123;
-  w.lblLineTwips = 960 + (z - 73) * kTwipsPerPixel;
-  w.lblDescTwips = 2520 + (z - 73) * kTwipsPerPixel;
-  w.btnClearTwips = 4260 + (z - 73 + d - 185) * kTwipsPerPixel;
+  w.lblLineTwips = 960 + (z - 73) * twips::kPerPixel;
+  w.lblDescTwips = 2520 + (z - 73) * twips::kPerPixel;
+  w.btnClearTwips = 4260 + (z - 73 + d - 185) * twips::kPerPixel;
   w.progLabelLeft = z + 3;
   w.progIconLeft = z + 39;
   w.descLeft = z + 79;
@@ -34,7 +34,7 @@ WidthLayout AdjustWidths(int clientWidth) {
 
 VerticalFit FitHeight(double outerHeightTwips, int scrollValue, int baseHeight) {
   VerticalFit f;
-  f.dH = (outerHeightTwips - kDesignOuterHeightTwips) / kTwipsPerPixel;
+  f.dH = (outerHeightTwips - kDesignOuterHeightTwips) / twips::kPerPixel;
   f.listingHeight = scrollValue + baseHeight + f.dH;
   f.scrollHeight = 409 + f.dH;
   f.largeChange = static_cast<int>(RoundHalfEven(kScrollLargeChange + f.dH));

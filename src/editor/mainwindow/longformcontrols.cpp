@@ -33,6 +33,7 @@ QPushButton* MakeButton(QWidget* parent, QLatin1StringView name, const QString& 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
   auto* l = new QLabel(caption, parent);
   l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);  // the drive labels hold the axis names
   l->setGeometry(geometry);
   return l;
 }

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "gui/twips.h"
+#include "model/twips.h"
 #include "model/numconv.h"
 
 namespace kav {
@@ -15,13 +15,13 @@ namespace kav {
 double LongForm::OuterHeightTwips() const {
   int outer = frameGeometry().height();
   if (outer == height()) outer += kNominalFramePixels;
-  return static_cast<double>(outer) * kTwipsPerPixel;
+  return static_cast<double>(outer) * twips::kPerPixel;
 }
 
 void LongForm::ResizeToOuterTwips(int clientWidth, double twips) {
   const int frame = frameGeometry().height() == height() ? kNominalFramePixels
                                                          : frameGeometry().height() - height();
-  resize(clientWidth, static_cast<int>(RoundHalfEven(twips / kTwipsPerPixel)) - frame);
+  resize(clientWidth, static_cast<int>(RoundHalfEven(twips / twips::kPerPixel)) - frame);
   ApplyWindowSize();  // a hidden window gets its resize event only when shown
 }
 
@@ -40,9 +40,9 @@ void LongForm::AdjProgWinWidth() {
   auto px = [](double v) { return static_cast<int>(RoundHalfEven(v)); };
   header_->setGeometry(kListingX, 4, px(w.headerWidth), 38);
   mask_->setGeometry(264, -4, px(w.maskWidth), 21);
-  lblLine_->move(px(w.lblLineTwips / kTwipsPerPixel), lblLine_->y());
-  lblDesc_->move(px(w.lblDescTwips / kTwipsPerPixel), lblDesc_->y());
-  btnClear_->move(px(w.btnClearTwips / kTwipsPerPixel), btnClear_->y());
+  lblLine_->move(px(w.lblLineTwips / twips::kPerPixel), lblLine_->y());
+  lblDesc_->move(px(w.lblDescTwips / twips::kPerPixel), lblDesc_->y());
+  btnClear_->move(px(w.btnClearTwips / twips::kPerPixel), btnClear_->y());
   PlaceListing();
   DrawArrows();
 }

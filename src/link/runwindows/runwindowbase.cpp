@@ -7,6 +7,7 @@
 
 #include "link/runwindows/runart.h"
 #include "model/models.h"
+#include "model/twips.h"
 #include "model/units.h"
 
 namespace kav {
@@ -203,7 +204,7 @@ void RunWindowBase::SetFormWidth() {
 void RunWindowBase::SetFormHt() {
   const GridFit f = kav::FitGrid(st_, kind_);
   if (kind_ == RunKind::Status) {
-    resize(width(), Px(f.windowHeightTwips) - 26);
+    resize(width(), twips::InnerHeight(f.windowHeightTwips, twips::FramePixels(frameGeometry().height(), height())));
     PlaceButtons(f.buttonTop);
     frame_->resize(frame_->width(), f.frameHeight);
   }

@@ -150,5 +150,39 @@ TEST_F(InputDialogs, IfInputHubEntryAndModel30Captions) {
   EXPECT_TRUE(Child<QRadioButton>(d, "OptIn131")->isVisible());
 }
 
+// Switching between one input and several keeps the window's width; the
+// height follows the mode.
+TEST_F(InputDialogs, ModeSwitchKeepsTheWidth) {
+  st.Axes.DriveModel[0] = 1;
+  for (const char* name : {"WaitInput", "IfInput"}) {
+    InstDialog* d = Open(QString::fromLatin1(name), 0);
+    const int width = d->width();
+    Child<QRadioButton>(d, "OptSum")->click();
+    EXPECT_EQ(d->property("heightTwips").toInt(), 5280) << name;
+    Child<QRadioButton>(d, "OptSingle")->click();
+    EXPECT_EQ(d->width(), width) << name;
+    d->hide();
+  }
+}
+
+// Unit names come from the program file and the user: a label shows them
+// as typed, never as markup, and an "&" stays an "&".
+TEST_F(InputDialogs, UnitNamesShowAsTyped) {
+  st.Axes.DriveModel[0] = 1;
+  st.Axes.UseUnits[0] = kTrue;
+  st.Axes.UnitName[0] = "<b>m&m";
+  InstDialog* d = Open("WaitInput", 0);
+  auto* unit = Child<QLabel>(d, "lblSpeedUnit");
+  EXPECT_EQ(unit->text(), "<b>m&m/sec");
+  for (QLabel* l : d->findChildren<QLabel*>()) EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+  for (const char* name : {"MMIprompt", "LearnPosn", "FeedLength"}) {
+    InstDialog* other = registry.Dialog(QString::fromLatin1(name));
+    if (!other) continue;
+    other->show();
+    for (QLabel* l : other->findChildren<QLabel*>()) EXPECT_EQ(l->textFormat(), Qt::PlainText) << name;
+    other->hide();
+  }
+}
+
 }  // namespace
 }  // namespace kav::testing

@@ -19,7 +19,7 @@ class PromptDialogTest : public FlowDialogTest {
   }
 };
 
-TEST_F(PromptDialogTest, NewLineEnterStoresTheTypedTextLaidOut) {
+TEST_F(PromptDialogTest, NewLineOkStoresTheTypedTextLaidOut) {
   InstDialog* d = OpenPrompt(2);
   auto* text = Child<QPlainTextEdit>(d, "MMItext");
   EXPECT_TRUE(KindButton(d, kShowText)->isChecked());
@@ -28,7 +28,7 @@ TEST_F(PromptDialogTest, NewLineEnterStoresTheTypedTextLaidOut) {
   Press(d, Qt::Key_Escape);
   EXPECT_TRUE(d->isVisible());
   text->setPlainText("THE QUICK BROWN FOXES JUMP\nHIGH");
-  Press(Child<QLineEdit>(d, "linenum"), Qt::Key_Return);
+  Ok(d);
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(Line(2).InstType, kMMIPrompt);
   EXPECT_EQ(Line(2).SubType, kShowText);
@@ -42,6 +42,26 @@ TEST_F(PromptDialogTest, NewLineEnterStoresTheTypedTextLaidOut) {
   EXPECT_EQ(text->toPlainText(), "THE QUICK BROWN FOXES JUMP\nHIGH");
   Ok(d);
   EXPECT_EQ(Line(2), stored);
+}
+
+// The window has no default button: Enter in any box neither applies nor
+// closes it, whatever the kind.
+TEST_F(PromptDialogTest, EnterNeitherAppliesNorCloses) {
+  Line(3).SubType = kGetDistance;
+  const ProgLine before = Line(3);
+  InstDialog* d = OpenPrompt(3);
+  for (const char* box : {"upperlimit", "lowerlimit"}) {
+    Child<QLineEdit>(d, box)->setText("5");
+    Press(Child<QLineEdit>(d, box), Qt::Key_Return);
+    Press(Child<QLineEdit>(d, box), Qt::Key_Enter);
+    EXPECT_TRUE(d->isVisible()) << box;
+  }
+  KindButton(d, kYesNoBranch)->click();
+  Press(Child<QLineEdit>(d, "linenum"), Qt::Key_Return);
+  Press(d, Qt::Key_Return);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(Line(3), before);
+  EXPECT_EQ(st.ProgChanged, kFalse);
 }
 
 TEST_F(PromptDialogTest, AnUneditedTextFromTheHubKeepsEveryCharacter) {
@@ -130,6 +150,33 @@ TEST_F(PromptDialogTest, GaugeFollowsTheTextAndTheBoxHoldsAHundredCharacters) {
   text->moveCursor(QTextCursor::End);
   text->insertPlainText("bc");
   EXPECT_EQ(text->toPlainText(), QString(100, u'a'));
+}
+
+// A long paste is cut back to the box's 100 characters in one edit, not a
+// character at a time (which laid the text out again after each one).
+TEST_F(PromptDialogTest, LongPasteKeepsItsFirstHundredCharactersAtOnce) {
+  PromptDialog* d = OpenPrompt(4);
+  auto* text = Child<QPlainTextEdit>(d, "MMItext");
+  text->setPlainText("AB");
+  text->moveCursor(QTextCursor::End);
+  QString paste;
+  for (int i = 0; i < 10000; ++i) paste += QChar(u'a' + i % 26);
+  int changes = 0;
+  QObject::connect(text, &QPlainTextEdit::textChanged, [&changes] { ++changes; });
+  text->insertPlainText(paste);
+  EXPECT_EQ(text->toPlainText(), "AB" + paste.left(98));
+  EXPECT_EQ(text->textCursor().position(), 100);
+  EXPECT_LE(changes, 3);
+
+  // A line break counts two: the cut never leaves 101.
+  text->setPlainText(QString(99, u'a'));
+  text->moveCursor(QTextCursor::End);
+  text->insertPlainText("\n");
+  EXPECT_EQ(text->toPlainText(), QString(99, u'a'));
+  text->setPlainText(QString(97, u'a'));
+  text->moveCursor(QTextCursor::End);
+  text->insertPlainText("\nxy");
+  EXPECT_EQ(text->toPlainText(), QString(97, u'a') + "\nx");
 }
 
 TEST_F(PromptDialogTest, JogAxisChangeReadsTheBoxesInTheNewAxisUnits) {

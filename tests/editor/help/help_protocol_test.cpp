@@ -224,6 +224,23 @@ TEST(HelpViewerState, WindowSaysWhyADocumentIsNotShown) {
     EXPECT_FALSE(r.missing) << v.toStdString();
   }
   EXPECT_EQ(state.OutcomeText(), QStringLiteral("Showing FL.pdf"));
+
+  // The window's "Show Again" and "Manual" buttons ask as a poke does: the
+  // answer names the document whether it is shown or cannot be.
+  r = state.Ask(pdf);
+  EXPECT_EQ(r.open, pdf);
+  EXPECT_EQ(state.OutcomeText(), QStringLiteral("Showing FL.pdf"));
+  state.NoteNoProgram(pdf);
+  EXPECT_TRUE(state.OutcomeText().startsWith(QStringLiteral("Cannot show FL.pdf: no program")));
+  const QString manual = dir.filePath(QStringLiteral("Kavdesk.pdf"));
+  r = state.Ask(manual);
+  EXPECT_TRUE(r.missing);
+  EXPECT_TRUE(r.open.isEmpty());
+  EXPECT_EQ(state.OutcomeText(), QStringLiteral("Cannot show Kavdesk.pdf: the file is missing from the help folder ") +
+                                     dir.path() + QStringLiteral("."));
+  r = state.Ask(QString());  // nothing to ask for: nothing changes
+  EXPECT_FALSE(r.missing);
+  EXPECT_TRUE(state.Failed());
 }
 
 #if defined(Q_OS_UNIX)

@@ -744,6 +744,7 @@ TEST(Window, UntitledMessagesCarryTheApplicationName) {
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       titles << box->windowTitle();
+      EXPECT_EQ(box->textFormat(), Qt::PlainText);  // file names show as they are
       box->done(QMessageBox::Ok);
     }
   });
@@ -752,8 +753,14 @@ TEST(Window, UntitledMessagesCarryTheApplicationName) {
                 MsgIcon::None);
   messages.Show(QStringLiteral("Do you want to clear your entire program?"), QStringLiteral("Erase Program"),
                 MsgButtons::OkCancel, MsgIcon::None);
+  messages.Show(QStringLiteral("Cannot open <b>A&B.kav</b>"), QString(), MsgButtons::Ok, MsgIcon::None);
   poll.stop();
-  EXPECT_EQ(titles, QStringList({QStringLiteral("Kavdesk"), QStringLiteral("Erase Program")}));
+  EXPECT_EQ(titles, QStringList({QStringLiteral("Kavdesk"), QStringLiteral("Erase Program"), QStringLiteral("Kavdesk")}));
+  // The drive labels hold the axis names as typed.
+  f.state.Axes.AxisName[0] = QStringLiteral("<i>X&Y");
+  f.form->ShowDriveLabels();
+  EXPECT_TRUE(f.form->LblDriveDesc(0).text().startsWith(QStringLiteral("<i>X&Y ")));
+  EXPECT_EQ(f.form->LblDriveDesc(0).textFormat(), Qt::PlainText);
   EXPECT_EQ(f.form->windowTitle(), QStringLiteral("Kavdesk  V") + VersionText() + QStringLiteral(" - untitled"));
 }
 

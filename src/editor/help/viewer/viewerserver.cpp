@@ -63,6 +63,12 @@ void HelpViewerServer::NoteShowing(const QString& path) {
   emit changed();
 }
 
+void HelpViewerServer::Ask(const QString& path) {
+  const HelpViewerState::Result r = state_.Ask(path);
+  if (r.accepted || r.missing) emit changed();
+  if (!r.open.isEmpty() && openDocument) openDocument(r.open);
+}
+
 void HelpViewerServer::NoteNoProgram(const QString& path) {
   state_.NoteNoProgram(path);
   emit changed();

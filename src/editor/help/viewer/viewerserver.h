@@ -29,6 +29,9 @@ class HelpViewerServer : public QObject {
   // The document goes to the desktop; no program of the desktop showed it.
   void NoteShowing(const QString& path);
   void NoteNoProgram(const QString& path);
+  // A button of the window asks for a document again: the window hears of
+  // the outcome, and a document that is there goes to `openDocument`.
+  void Ask(const QString& path);
 
  signals:
   void changed();

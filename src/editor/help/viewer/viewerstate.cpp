@@ -39,6 +39,21 @@ HelpViewerState::Result HelpViewerState::Apply(const QString& item, const QStrin
   return r;
 }
 
+HelpViewerState::Result HelpViewerState::Ask(const QString& path) {
+  Result r;
+  if (path.isEmpty()) return r;
+  asked_ = path;
+  if (IsShowableDocument(path)) {
+    r.accepted = true;
+    r.open = path;
+    outcome_ = Outcome::Shown;
+  } else {
+    r.missing = true;
+    outcome_ = Outcome::Missing;
+  }
+  return r;
+}
+
 void HelpViewerState::NoteShowing(const QString& path) {
   outcome_ = Outcome::Shown;
   asked_ = path;

@@ -22,6 +22,10 @@ class HelpViewerState {
   enum class Outcome { Nothing, Shown, Missing, NoProgram };
 
   Result Apply(const QString& item, const QString& value);
+  // The window's buttons ask for a document again (the page or the
+  // manual): shown when it is a help document that is there, reported as
+  // missing otherwise, as a poke would be.
+  Result Ask(const QString& path);
 
   const QString& index() const { return index_; }
   const QString& page() const { return page_; }

@@ -18,6 +18,7 @@ HelpViewerWindow::HelpViewerWindow(HelpViewerServer& server, QWidget* parent)
   page_ = new QLabel(this);
   page_->setObjectName(QStringLiteral("lblPage"));
   page_->setWordWrap(true);
+  page_->setTextFormat(Qt::PlainText);  // it holds file names
   again_ = new QPushButton(QStringLiteral("Show Again"), this);
   again_->setObjectName(QStringLiteral("BtnAgain"));
   manual_ = new QPushButton(QStringLiteral("Manual"), this);
@@ -32,12 +33,10 @@ HelpViewerWindow::HelpViewerWindow(HelpViewerServer& server, QWidget* parent)
   layout->addLayout(buttons);
   resize(360, 110);
 
-  connect(again_, &QPushButton::clicked, this, [this] {
-    if (server_.openDocument) server_.openDocument(server_.state().page());
-  });
-  connect(manual_, &QPushButton::clicked, this, [this] {
-    if (server_.openDocument) server_.openDocument(server_.state().index());
-  });
+  // Both buttons go the way of a poke, so the window tells what became of
+  // the document as it does for the first opening.
+  connect(again_, &QPushButton::clicked, this, [this] { server_.Ask(server_.state().page()); });
+  connect(manual_, &QPushButton::clicked, this, [this] { server_.Ask(server_.state().index()); });
   connect(&server_, &HelpViewerServer::changed, this, &HelpViewerWindow::Refresh);
   Refresh();
 }
@@ -73,6 +72,9 @@ void HelpViewerWindow::OpenWithDesktop(const QString& path) {
     return;
   }
   auto* p = new QProcess(this);
+  // An opener that falls back to asking on its input for a program gets
+  // nothing there and gives up rather than waiting for ever.
+  p->setStandardInputFile(QProcess::nullDevice());
   connect(p, &QProcess::errorOccurred, this, [p, cannot](QProcess::ProcessError e) {
     if (e != QProcess::FailedToStart) return;
     cannot();
