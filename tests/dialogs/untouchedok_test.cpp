@@ -15,8 +15,13 @@
 #include "dialogs/common/instdialogtable.h"
 #include "dialogs/registerdialogs.h"
 #include "dialogs/common/instdialogregistry.h"
+#include "dialogs/flow/inputcond.h"
+#include "dialogs/flow/promptlayout.h"
+#include "dialogs/flow/promptrules.h"
 #include "model/messages.h"
 #include "model/models.h"
+#include "model/normalisers.h"
+#include "model/numconv.h"
 #include "model/units.h"
 #include "randomvalues.h"
 
@@ -51,7 +56,13 @@ std::string Dump(const ProgLine& a, const ProgLine& b) {
   return QStringLiteral("[dist %1>%2 ret %3>%4 jog %5>%6 dur %7>%8 io %9>%10 ax %11]")
       .arg(a.FeedDist).arg(b.FeedDist).arg(a.ReturnSpeed).arg(b.ReturnSpeed).arg(a.JogSpeed).arg(b.JogSpeed)
       .arg(a.Duration).arg(b.Duration).arg(a.IOnum).arg(b.IOnum).arg(a.Axis)
-      .toStdString();
+      .toStdString() +
+      QStringLiteral("[cond %1>%2 care %3>%4 jogLR %5>%6 accelLR %7>%8]")
+          .arg(a.IOcond).arg(b.IOcond).arg(a.CareMask).arg(b.CareMask).arg(a.JogSpeedLR).arg(b.JogSpeedLR)
+          .arg(a.JogAccelLR).arg(b.JogAccelLR)
+          .toStdString() +
+      (a.MsgText == b.MsgText ? std::string() : "[text \"" + a.MsgText.toStdString() + "\" > \"" +
+                                                     b.MsgText.toStdString() + "\"]");
 }
 
 std::string Joined(const std::set<std::string>& s) {
@@ -77,6 +88,10 @@ const std::map<QString, std::set<std::string>>& AllowedFirstOkChanges() {
       // output 1).
       {"FeedSetOut", {"FeedDist2", "IOnum"}},
       {"SetOutput", {"IOnum"}},
+      // If Input has only the conditions high and low: a rising or falling
+      // edge (2 or 3, a Wait Input condition) shows as high and OK stores 0.
+      // Checked in IfInputEdgeOnly below: no other change of IOcond.
+      {"IfInput", {"IOcond"}},
   };
   return allowed;
 }
@@ -122,6 +137,7 @@ ProgLine RandomLine(test::RandomValues& r, const AppState& st, const InstDialogI
   ProgLine p;
   ResetLineFields(p);
   p.InstType = static_cast<int16_t>(info.types[r.pick(0, static_cast<int>(info.types.size()) - 1)]);
+  if (p.InstType == kMenuPrompt) p.InstType = kMMIPrompt;  // a menu is stored as a prompt line
   const int axis = r.pick(0, AxisCount(st) - 1);
   p.Axis = static_cast<int16_t>(axis);
   const AxisConfig& cfg = st.Axes;
@@ -150,7 +166,126 @@ ProgLine RandomLine(test::RandomValues& r, const AppState& st, const InstDialogI
   return p;
 }
 
-class UntouchedOk : public testing::Test {
+// A jog speed within the axis's limits: on the 50 steps/s grid, or as a
+// program file may hold it, off the grid.
+float JogSpeed(test::RandomValues& r, const AxisConfig& cfg, int axis) {
+  const double lo = MinSpeed(cfg, axis), hi = MaxSpeed(cfg, axis);
+  const double s = lo + (hi - lo) * std::uniform_real_distribution<double>(0, 1)(r.rng);
+  return static_cast<float>(r.flag() ? QuantiseSpeed(s, cfg, axis) : s);
+}
+
+// An input condition the window accepts as it stands on the line's entry:
+// a single input the entry shows (not a jog input while jogging is on), or
+// several inputs the entry shows, at least one of them taking part.
+void RandomCondition(test::RandomValues& r, const AppState& st, ProgLine& p, bool waitInput) {
+  using namespace inputs;
+  const int entries = AxisCount(st) + (st.HubModel == 1 ? 1 : 0);
+  p.Axis = static_cast<int16_t>(r.pick(0, std::min(entries, 5) - 1));
+  if (p.Axis == 4 && st.HubModel != 1) p.Axis = 0;
+  const Entry e = EntryOf(st, p.Axis);
+  const Shown shown = ShowHideInputs(e);
+  const bool jogFrame = waitInput && !e.hub && !e.caps.threeInputs;
+  p.JogActive = ToFlag(jogFrame && r.flag());
+  const int cw = e.caps.jogsOnX12() ? 0 : 4;
+  std::vector<int> choices;
+  for (int k = 0; k < 8; ++k)
+    if (shown.single[k] && !(IsSet(p.JogActive) && (k == cw || k == cw + 1))) choices.push_back(k);
+  if (shown.xChoices)
+    for (int k = kFirstX; k <= kLastX; ++k) choices.push_back(k);
+  p.IOnum = static_cast<int16_t>(choices[r.pick(0, static_cast<int>(choices.size()) - 1)]);
+  p.IOcond = static_cast<int16_t>(r.pick(0, waitInput ? 3 : 1));
+  if (!waitInput && r.pick(0, 4) == 0) p.IOcond = static_cast<int16_t>(r.pick(2, 3));
+  int16_t care = 0, level = 0, xCare = 0, xLevel = 0;
+  for (int k = 0; k < 8; ++k) {
+    if (!shown.rows[k] || r.pick(0, 2) == 0) continue;
+    care = static_cast<int16_t>(care | (1 << k));
+    if (r.flag()) level = static_cast<int16_t>(level | (1 << k));
+  }
+  for (int j = 0; j < 8 && shown.xChoices; ++j) {
+    if (r.pick(0, 2) == 0) continue;
+    xCare = static_cast<int16_t>(xCare | (1 << j));
+    if (r.flag()) xLevel = static_cast<int16_t>(xLevel | (1 << j));
+  }
+  if (care == 0 && xCare == 0) care = 1;
+  p.CareMask = care;
+  p.LevelMask = level;
+  p.XCareMask = xCare;
+  p.XLevelMask = xLevel;
+  p.AndInputs = r.flag();
+  if (waitInput) {
+    const int axis = std::min<int>(p.Axis, 7);
+    p.JogSpeed = JogSpeed(r, st.Axes, axis);
+    p.JogAccel = r.pick(MinAccel(st.Axes, axis), kMaxAccel);
+  }
+}
+
+// A panel prompt of any kind with limits within the kind's range (a line out
+// of range is refused and skipped), a laid-out text and both jog pairs.
+void RandomPrompt(test::RandomValues& r, const AppState& st, ProgLine& p) {
+  p.InstType = kMMIPrompt;
+  p.SubType = static_cast<int16_t>(r.pick(0, kPromptKinds - 1));
+  const PromptLayout layout = LayOutPrompt(r.text(40).remove(u'"'), p.SubType);
+  p.MsgText = layout.stored;
+  WriteFlags(layout.flags, p);
+  const int count = AxisCount(st);
+  for (int k = 1; k <= 8; ++k) {
+    p.MenuLine[k] = static_cast<int16_t>(r.pick(0, kLineCount - 1));
+    p.MenuUsed[k] = r.flag();
+  }
+  p.MenuUsed[r.pick(1, 8)] = kTrue;
+  p.GotoLine = static_cast<int16_t>(r.pick(0, kLineCount - 1));
+  p.HiLimit = r.pick(1, 200);
+  p.HiLimitFrac = r.pick(0, 9999);
+  p.LoLimit = r.pick(0, p.HiLimit - 1);
+  p.LoLimitFrac = r.pick(0, 9999);
+  auto jog = [&](Flag& active, int16_t& axis, float& speed, int32_t& accel) {
+    active = r.flag();
+    axis = static_cast<int16_t>(r.pick(0, count - 1));
+    speed = JogSpeed(r, st.Axes, axis);
+    accel = r.pick(MinAccel(st.Axes, axis), kMaxAccel);
+  };
+  jog(p.JogActiveLR, p.JogAxisLR, p.JogSpeedLR, p.JogAccelLR);
+  jog(p.JogActiveUD, p.JogAxisUD, p.JogSpeedUD, p.JogAccelUD);
+}
+
+ProgLine RandomValidLine(test::RandomValues& r, const AppState& st, const InstDialogInfo& info) {
+  ProgLine p = RandomLine(r, st, info);
+  if (info.name == u"WaitInput") RandomCondition(r, st, p, true);
+  if (info.name == u"IfInput") RandomCondition(r, st, p, false);
+  if (info.name == u"MMIprompt") RandomPrompt(r, st, p);
+  return p;
+}
+
+// The windows in families, one test each, so that ctest runs them side by
+// side; together they hold every registered instruction window.
+struct Family {
+  const char* name;
+  std::vector<QString> windows;
+};
+const std::vector<Family>& Families() {
+  static const std::vector<Family> families = {
+      {"MoveProfile", {"FeedLength", "FeedPosn", "FeedSetOut"}},
+      {"Motion", {"FeedReturn", "FeedSense", "FeedSenseRet", "SeekHome", "ChangeCurrent", "SetPosn", "StartStop"}},
+      {"Flow", {"WaitTime", "GoToBox", "Repeat", "SetOutput", "comment", "ResetLoop", "LearnPos", "CallDialog",
+                "IfMoving"}},
+      {"WaitInput", {"WaitInput"}},
+      {"IfInput", {"IfInput"}},
+      {"Prompt", {"MMIprompt"}},
+  };
+  return families;
+}
+
+void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
+
+// Beyond the field list: a change the list allows only in one form.
+std::string ExtraFault(const QString& window, const ProgLine& before, const ProgLine& after) {
+  if (window == u"IfInput" && before.IOcond != after.IOcond &&
+      !(before.InstType == kIfInput && before.IOcond >= 2 && after.IOcond == 0))
+    return "IOcond " + std::to_string(before.IOcond) + ">" + std::to_string(after.IOcond);
+  return {};
+}
+
+class UntouchedOk : public testing::TestWithParam<Family> {
  protected:
   UntouchedOk() : registry(st) {
     test::DefaultState(st);
@@ -177,52 +312,72 @@ class UntouchedOk : public testing::Test {
     return closed;
   }
 
+  void CheckWindow(const InstDialogInfo& info);
+
   AppState st;
   ScriptedMessages msgs;
   InstDialogRegistry registry;
 };
 
-TEST_F(UntouchedOk, KeepsEveryValidLineInEveryWindow) {
+void UntouchedOk::CheckWindow(const InstDialogInfo& info) {
   constexpr int kRounds = 60;
-  for (const InstDialogInfo& info : InstDialogTable()) {
-    // Not covered yet: the jog speeds of Wait Input and of the panel prompt
-    // are cleaned up on every OK and do not read back (a jog speed of 1 rev/s
-    // can become 0.9975), and the input conditions of Wait Input and If Input
-    // need a generator of their own.
-    if (info.name == u"WaitInput" || info.name == u"IfInput" || info.name == u"MMIprompt") continue;
-    InstDialog* d = registry.Dialog(info.name);
-    if (!d) continue;
-    SCOPED_TRACE(info.name.toStdString());
-    const std::set<std::string>& allowed = AllowedFirstOkChanges().count(info.name)
-                                               ? AllowedFirstOkChanges().at(info.name)
-                                               : std::set<std::string>{};
-    test::RandomValues r(20240611u);
-    int failures = 0, checked = 0;
-    for (int round = 0; round < kRounds && failures < 3; ++round) {
-      RandomDrives(r, st);
-      const ProgLine before = RandomLine(r, st, info);
-      st.Prog[3] = before;
-      msgs.clear();
-      // A line that OK refuses (an input the drive does not offer, no input
-      // chosen) is no valid line of the window.
-      if (!OpenAndOk(*d)) continue;
-      ++checked;
-      const ProgLine first = st.Prog[3];
-      std::set<std::string> changed = ChangedFields(before, first);
-      for (const std::string& f : allowed) changed.erase(f);
-      if (!changed.empty()) {
-        ADD_FAILURE() << "round " << round << ": the first OK changed " << Joined(changed) << Dump(before, first);
-        ++failures;
-      }
-      ASSERT_TRUE(OpenAndOk(*d)) << "round " << round;
-      const std::set<std::string> again = ChangedFields(first, st.Prog[3]);
-      if (!again.empty()) {
-        ADD_FAILURE() << "round " << round << ": the second OK changed " << Joined(again);
-        ++failures;
-      }
+  InstDialog* d = registry.Dialog(info.name);
+  ASSERT_NE(d, nullptr) << info.name.toStdString();
+  SCOPED_TRACE(info.name.toStdString());
+  const std::set<std::string>& allowed = AllowedFirstOkChanges().count(info.name)
+                                             ? AllowedFirstOkChanges().at(info.name)
+                                             : std::set<std::string>{};
+  test::RandomValues r(20240611u);
+  int failures = 0, checked = 0;
+  for (int round = 0; round < kRounds && failures < 3; ++round) {
+    RandomDrives(r, st);
+    const ProgLine before = RandomValidLine(r, st, info);
+    st.Prog[3] = before;
+    msgs.clear();
+    // A line that OK refuses (an input the drive does not offer, no input
+    // chosen, a prompt limit out of range) is no valid line of the window.
+    if (!OpenAndOk(*d)) continue;
+    ++checked;
+    const ProgLine first = st.Prog[3];
+    std::set<std::string> changed = ChangedFields(before, first);
+    for (const std::string& f : allowed) changed.erase(f);
+    const std::string extra = ExtraFault(info.name, before, first);
+    if (!changed.empty() || !extra.empty()) {
+      ADD_FAILURE() << "round " << round << ": the first OK changed " << Joined(changed) << extra
+                    << Dump(before, first);
+      ++failures;
     }
-    EXPECT_GE(checked, kRounds / 3);
+    ASSERT_TRUE(OpenAndOk(*d)) << "round " << round;
+    const std::set<std::string> again = ChangedFields(first, st.Prog[3]);
+    if (!again.empty()) {
+      ADD_FAILURE() << "round " << round << ": the second OK changed " << Joined(again) << Dump(first, st.Prog[3]);
+      ++failures;
+    }
   }
+  EXPECT_GE(checked, kRounds / 3);
+}
+
+TEST_P(UntouchedOk, KeepsEveryValidLine) {
+  for (const QString& name : GetParam().windows) {
+    const InstDialogInfo* info = InstDialogByName(name);
+    ASSERT_NE(info, nullptr) << name.toStdString();
+    CheckWindow(*info);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UntouchedOk, testing::ValuesIn(Families()),
+                         [](const testing::TestParamInfo<Family>& p) { return std::string(p.param.name); });
+
+// The families hold every registered instruction window exactly once.
+TEST(UntouchedOkFamilies, CoverEveryWindow) {
+  std::map<QString, int> seen;
+  for (const Family& f : Families())
+    for (const QString& w : f.windows) ++seen[w];
+  for (const InstDialogInfo& info : InstDialogTable()) {
+    EXPECT_EQ(seen[info.name], 1) << info.name.toStdString();
+    seen.erase(info.name);
+  }
+  EXPECT_TRUE(seen.empty());
 }
 
 }  // namespace

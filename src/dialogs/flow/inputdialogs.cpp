@@ -152,6 +152,7 @@ void WaitInputDialog::ToControls(const Fields& f) {
   cw_->setChecked(f.jog);
   speedText_->setText(f.speedText);
   accelText_->setText(f.accelText);
+  jogLoaded_ = f.jogLoaded;
   Refresh();
 }
 
@@ -164,6 +165,7 @@ WaitInputDialog::Fields WaitInputDialog::FromControls() const {
   f.jog = cw_->isChecked();
   f.speedText = speedText_->text();
   f.accelText = accelText_->text();
+  f.jogLoaded = jogLoaded_;
   return f;
 }
 

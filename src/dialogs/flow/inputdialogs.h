@@ -43,6 +43,7 @@ class WaitInputDialog : public RulesDialog<WaitInputRules> {
   QLabel* lblAccel_;
   QLineEdit* accelText_;
   QLabel* lblAccelUnit_;
+  JogLoaded jogLoaded_;
   bool loading_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "dialogs/flow/jogvalues.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/normalisers.h"
 #include "model/numconv.h"
@@ -31,6 +32,41 @@ float StoredJogSpeed(const QString& text, const AxisConfig& cfg, int axis) {
 
 int32_t StoredJogAccel(const QString& text, const AxisConfig& cfg, int axis) {
   return static_cast<int32_t>(std::clamp<int64_t>(RoundHalfEven(FromUserUnits(text, cfg, axis)), INT32_MIN, INT32_MAX));
+}
+
+JogLoaded LoadJog(float speed, int32_t accel, const AxisConfig& cfg, int axis) {
+  JogLoaded j;
+  j.axis = axis;
+  j.speedText = FormatSpeed(speed, cfg, axis);
+  j.accelText = FormatAccel(accel, cfg, axis);
+  // A speed that is no number (a damaged file) stores what its text reads.
+  j.speed = std::isfinite(speed) ? speed : StoredJogSpeed(j.speedText, cfg, axis);
+  j.accel = accel;
+  return j;
+}
+
+bool SpeedUntouched(const QString& text, const JogLoaded& loaded, int axis) {
+  return axis == loaded.axis && text == loaded.speedText;
+}
+
+bool AccelUntouched(const QString& text, const JogLoaded& loaded, int axis) {
+  return axis == loaded.axis && text == loaded.accelText;
+}
+
+float StoredJogSpeed(const QString& text, const JogLoaded& loaded, const AxisConfig& cfg, int axis) {
+  return SpeedUntouched(text, loaded, axis) ? loaded.speed : StoredJogSpeed(text, cfg, axis);
+}
+
+int32_t StoredJogAccel(const QString& text, const JogLoaded& loaded, const AxisConfig& cfg, int axis) {
+  return AccelUntouched(text, loaded, axis) ? loaded.accel : StoredJogAccel(text, cfg, axis);
+}
+
+QString CleanEditedJogSpeed(const QString& text, const JogLoaded& loaded, const AxisConfig& cfg, int axis) {
+  return SpeedUntouched(text, loaded, axis) ? text : CleanJogSpeed(text, cfg, axis);
+}
+
+QString CleanEditedJogAccel(const QString& text, const JogLoaded& loaded, const AxisConfig& cfg, int axis) {
+  return AccelUntouched(text, loaded, axis) ? text : CleanJogAccel(text, cfg, axis);
 }
 
 }  // namespace kav

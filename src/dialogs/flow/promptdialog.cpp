@@ -372,6 +372,7 @@ void PromptDialog::ToControls(const Fields& f) {
     j->chk->setChecked(jf->active);
     j->speed->setText(jf->speed);
     j->accel->setText(jf->accel);
+    j->loaded = jf->loaded;
   }
   for (int k = 0; k < 8; ++k) {
     addr_[k]->setText(f.addr[k]);
@@ -398,6 +399,7 @@ PromptDialog::Fields PromptDialog::FromControls() const {
     jf->axis = std::max(0, j->drive->currentIndex());
     jf->speed = j->speed->text();
     jf->accel = j->accel->text();
+    jf->loaded = j->loaded;
   }
   for (int k = 0; k < 8; ++k) {
     f.addr[k] = addr_[k]->text();

@@ -38,6 +38,7 @@ class PromptDialog : public RulesDialog<PromptRules> {
     QLabel* speedUnit = nullptr;
     QLineEdit* accel = nullptr;
     QLabel* accelUnit = nullptr;
+    JogLoaded loaded;  // what the boxes opened with
   };
   struct JogNames {
     const char *chk, *params, *drive, *speed, *accel, *speedUnit, *accelUnit;

@@ -70,12 +70,13 @@ QString Shortest(float v) { return SingleText(v); }
 
 int AxisIndex(const AppState& st, int16_t stored) { return AxisListIndex(stored, AxisCount(st)); }
 
-JogFields LoadJog(const AppState& st, Flag active, int16_t axis, float speed, int32_t accel) {
+JogFields LoadJogFields(const AppState& st, Flag active, int16_t axis, float speed, int32_t accel) {
   JogFields j;
   j.active = IsSet(active);
   j.axis = AxisIndex(st, axis);
-  j.speed = FormatSpeed(speed, st.Axes, j.axis);
-  j.accel = FormatAccel(accel, st.Axes, j.axis);
+  j.loaded = LoadJog(speed, accel, st.Axes, j.axis);
+  j.speed = j.loaded.speedText;
+  j.accel = j.loaded.accelText;
   return j;
 }
 
@@ -113,7 +114,11 @@ KindView ShowHide(int kind) {
 }
 
 QString PromptTextFromBox(const QString& box, const QString& loadedBox, const QString& loadedText) {
-  return box == loadedBox ? loadedText : BoxToPrompt(box);
+  // The box gives its text back with a non-breaking space (character 160)
+  // as a plain one: compared the same way, a box left as it was keeps them.
+  QString shown = loadedBox;
+  shown.replace(QChar::Nbsp, u' ');
+  return box == loadedBox || box == shown ? loadedText : BoxToPrompt(box);
 }
 
 QString PromptRules::LimitUnit(const AppState& st, int kind, int axis) {
@@ -155,8 +160,8 @@ PromptFields PromptRules::Load(ProgLine& line, AppState& st) const {
   f.upper = LimitText(line.HiLimit, line.HiLimitFrac);
   f.lower = LimitText(line.LoLimit, line.LoLimitFrac);
   f.line = CleanLineText(LineTargetText(line.GotoLine, st.CurLine), LineBoxClean::Round);
-  f.lr = LoadJog(st, line.JogActiveLR, line.JogAxisLR, line.JogSpeedLR, line.JogAccelLR);
-  f.ud = LoadJog(st, line.JogActiveUD, line.JogAxisUD, line.JogSpeedUD, line.JogAccelUD);
+  f.lr = LoadJogFields(st, line.JogActiveLR, line.JogAxisLR, line.JogSpeedLR, line.JogAccelLR);
+  f.ud = LoadJogFields(st, line.JogActiveUD, line.JogAxisUD, line.JogSpeedUD, line.JogAccelUD);
   for (int k = 0; k < 8; ++k) {
     f.addr[k] = IntText(line.MenuLine[k + 1] + 1);
     f.keyUsed[k] = IsSet(line.MenuUsed[k + 1]);
@@ -273,10 +278,11 @@ void PromptRules::Store(const Fields& f, ProgLine& line, AppState& st) const {
   line.Axis = static_cast<int16_t>(f.axis);
   line.JogAxisLR = static_cast<int16_t>(f.lr.axis);
   line.JogAxisUD = static_cast<int16_t>(f.ud.axis);
-  line.JogSpeedLR = StoredJogSpeed(f.lr.speed, st.Axes, f.lr.axis);
-  line.JogAccelLR = StoredJogAccel(f.lr.accel, st.Axes, f.lr.axis);
-  line.JogSpeedUD = StoredJogSpeed(f.ud.speed, st.Axes, f.ud.axis);
-  line.JogAccelUD = StoredJogAccel(f.ud.accel, st.Axes, f.ud.axis);
+  // A jog box the user left as it opened stores the line's own value.
+  line.JogSpeedLR = StoredJogSpeed(f.lr.speed, f.lr.loaded, st.Axes, f.lr.axis);
+  line.JogAccelLR = StoredJogAccel(f.lr.accel, f.lr.loaded, st.Axes, f.lr.axis);
+  line.JogSpeedUD = StoredJogSpeed(f.ud.speed, f.ud.loaded, st.Axes, f.ud.axis);
+  line.JogAccelUD = StoredJogAccel(f.ud.accel, f.ud.loaded, st.Axes, f.ud.axis);
   line.JogActiveLR = ToFlag(f.lr.active);
   line.JogActiveUD = ToFlag(f.ud.active);
   for (int k = 0; k < 8; ++k) {

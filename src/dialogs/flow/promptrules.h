@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/common/rulesunit.h"
+#include "dialogs/flow/jogvalues.h"
 #include "dialogs/flow/promptlayout.h"
 #include "linecode/textcode.h"  // MMIPromptKind
 
@@ -24,6 +25,7 @@ struct JogFields {
   int axis = 0;
   QString speed;
   QString accel;
+  JogLoaded loaded;  // what the two boxes opened with
   bool operator==(const JogFields&) const = default;
 };
 
@@ -91,7 +93,8 @@ class PromptRules : public DialogRules<PromptFields> {
 };
 
 // The text the box holds, as the prompt's text: an unedited box gives back
-// the text it was loaded with, character for character.
+// the text it was loaded with, character for character (also where the box
+// shows a non-breaking space of the text as a plain one).
 QString PromptTextFromBox(const QString& box, const QString& loadedBox, const QString& loadedText);
 
 // Messages.

@@ -24,8 +24,9 @@ WaitInputFields WaitInputRules::Load(ProgLine& line, AppState& st) const {
   f.ioCond = ChoiceIndex(line.IOcond, 4);
   f.grid = GridOf(line);
   f.jog = IsSet(line.JogActive);
-  f.speedText = FormatSpeed(line.JogSpeed, st.Axes, f.axis);
-  f.accelText = FormatAccel(line.JogAccel, st.Axes, f.axis);
+  f.jogLoaded = LoadJog(line.JogSpeed, line.JogAccel, st.Axes, f.axis);
+  f.speedText = f.jogLoaded.speedText;
+  f.accelText = f.jogLoaded.accelText;
   return f;
 }
 
@@ -79,8 +80,10 @@ QString WaitInputRules::AccelUnit(const AppState& st, int axis) { return UnitNam
 
 WaitInputFields WaitInputRules::CleanUp(const Fields& f, const AppState& st) const {
   Fields out = f;
-  out.speedText = CleanUpSpeed(f.speedText, st, f.axis);
-  out.accelText = CleanJogAccel(f.accelText, st.Axes, f.axis);
+  // A box the user left as it opened keeps the line's value (it would not
+  // read back: the text shows it only to four decimals).
+  out.speedText = CleanEditedJogSpeed(f.speedText, f.jogLoaded, st.Axes, f.axis);
+  out.accelText = CleanEditedJogAccel(f.accelText, f.jogLoaded, st.Axes, f.axis);
   const Entry e = EntryOf(st, f.axis);
   if (!f.multi) out.ioNum = VisibleChoice(ShowHideInputs(e), f.ioNum, Enables(f, st).single);
   if (e.caps.threeInputs) out.jog = false;
@@ -98,8 +101,8 @@ void WaitInputRules::Store(const Fields& f, ProgLine& line, AppState& st) const 
   StoreCondition(line, st, f.axis, f.multi, f.andInputs, f.grid, f.ioNum, f.ioCond);
   line.UseMMI = kFalse;
   line.Axis = static_cast<int16_t>(f.axis);
-  line.JogSpeed = StoredJogSpeed(f.speedText, st.Axes, f.axis);
-  line.JogAccel = StoredJogAccel(f.accelText, st.Axes, f.axis);
+  line.JogSpeed = StoredJogSpeed(f.speedText, f.jogLoaded, st.Axes, f.axis);
+  line.JogAccel = StoredJogAccel(f.accelText, f.jogLoaded, st.Axes, f.axis);
   line.JogActive = ToFlag(f.jog);
 }
 

@@ -7,6 +7,7 @@
 
 #include "dialogs/common/rulesunit.h"
 #include "dialogs/flow/inputcond.h"
+#include "dialogs/flow/jogvalues.h"
 
 namespace kav {
 
@@ -20,6 +21,7 @@ struct WaitInputFields {
   bool jog = false;          // "Activate Jog Inputs"
   QString speedText;         // SpeedText
   QString accelText;         // AccelText
+  JogLoaded jogLoaded;       // what the jog boxes opened with
   bool operator==(const WaitInputFields&) const = default;
 };
 
@@ -35,7 +37,7 @@ struct WaitInputEnables {
 class WaitInputRules : public DialogRules<WaitInputFields> {
  public:
   Fields Load(ProgLine& line, AppState& st) const override;
-  // The boxes normalised; a hidden single choice becomes a shown one; a
+  // The jog boxes the user changed normalised; a hidden single choice becomes a shown one; a
   // three-input drive cannot jog.
   Fields CleanUp(const Fields& f, const AppState& st) const override;
   // Several inputs: at least one must take part.

@@ -240,6 +240,9 @@ TEST(PromptBoxText, UneditedBoxGivesTheLoadedTextBack) {
   const QString box = PromptToBox(loaded);
   EXPECT_EQ(PromptTextFromBox(box, box, loaded), loaded);
   EXPECT_EQ(PromptTextFromBox(box + "G", box, loaded), "AB\r\nCD\r\nEFG");
+  // The text box hands a non-breaking space back as a plain one.
+  const QString nbsp = QStringLiteral("A\u00a0B");
+  EXPECT_EQ(PromptTextFromBox("A B", nbsp, nbsp), nbsp);
 }
 
 }  // namespace
