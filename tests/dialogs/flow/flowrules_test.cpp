@@ -152,6 +152,41 @@ TEST_F(FlowRules, WaitInputJogRules) {
   EXPECT_EQ(WaitInputRules::AxisChanged({.speedText = "0.1", .accelText = "100"}, st, 0).speedText, "0.2500");
 }
 
+// The jog boxes show a speed to four decimals and an acceleration in user
+// units as whole units, so an untouched OK stores the line's own values; a
+// box the user changed is cleaned and stored, and keeps on the next OK.
+TEST_F(FlowRules, WaitInputUntouchedJogBoxesKeepTheLine) {
+  st.Axes.SprCode[0] = 16;
+  st.Axes.CustomSpr[0] = 20020;  // 1 rev/s is 20020 steps/s, off the 50 steps/s grid
+  st.Axes.UseUnits[0] = kFalse;
+  ProgLine& l = Line(1);
+  l.Axis = 0;
+  l.JogSpeed = 1.0f;
+  l.JogAccel = 100;
+  WaitInputRules rules;
+  ASSERT_TRUE(Ok(rules, rules.Load(l, st), l));
+  EXPECT_EQ(l.JogSpeed, 1.0f);
+  EXPECT_EQ(l.JogAccel, 100);
+  // Typed again: cut to 20000 steps/s, "0.9990".
+  WaitInputRules::Fields f = rules.Load(l, st);
+  f.speedText = "1";
+  ASSERT_TRUE(Ok(rules, f, l));
+  EXPECT_FLOAT_EQ(l.JogSpeed, 0.999f);
+  const ProgLine edited = l;
+  ASSERT_TRUE(Ok(rules, rules.Load(l, st), l));
+  EXPECT_EQ(l, edited);
+  // With user units of 900 steps at 200 steps/rev the acceleration shows in
+  // whole units (100 rev/s^2 shows as 22, which reads back as 99).
+  st.Axes.SprCode[0] = 0;
+  st.Axes.UseUnits[0] = kTrue;
+  st.Axes.StepsPerUnit[0] = 900;
+  l.JogSpeed = 1.25f;
+  ASSERT_EQ(rules.Load(l, st).accelText, "22");
+  ASSERT_TRUE(Ok(rules, rules.Load(l, st), l));
+  EXPECT_EQ(l.JogAccel, 100);
+  EXPECT_EQ(l.JogSpeed, 1.25f);
+}
+
 TEST_F(FlowRules, WaitInputThreeInputDriveCannotJogAndHubHidesTheFrame) {
   st.HubModel = 1;
   st.Axes.DriveModel[2] = 44;
