@@ -52,6 +52,8 @@ MsgResult QtMessages::Show(const Message& msg) {
   QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
   QMessageBox box(IconOf(msg.icon), TitleOf(msg.title), msg.text, ButtonsOf(msg.buttons), parent);
   box.setObjectName(QStringLiteral("MessageBox"));
+  // Texts carry names from files and the hub's words: never markup.
+  box.setTextFormat(Qt::PlainText);
   auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
   return ResultOf(pressed, msg.buttons);
 }
