@@ -40,6 +40,10 @@ class BytePort {
 
   // Called from the event loop when bytes arrive while nobody is waiting.
   std::function<void()> onBytesArrived;
+  // Called from the event loop, once, when the open port's device went away
+  // (an adapter pulled, the far end hung up). The port is closed by then:
+  // nothing more is written to it and every wait sleeps out its time.
+  std::function<void()> onLost;
 };
 
 // A monotonic clock in seconds with fractions.

@@ -10,7 +10,23 @@ const QString kCommErrorTitle = QStringLiteral("Communication Error");
 }
 
 CommPort::CommPort(AppState& state, HubExchange& exchange, PortSettings& settings)
-    : state_(state), exchange_(exchange), settings_(settings) {}
+    : state_(state), exchange_(exchange), settings_(settings) {
+  exchange_.Port().onLost = [this] { PortLost(); };
+}
+
+void CommPort::ShowPort(int p) {
+  state_.PortIndex = p - 1;
+  state_.View().PortSelectionChanged();
+}
+
+void CommPort::PortLost() {
+  const int lost = comPort_;
+  comPort_ = 0;
+  ShowPort(0);
+  state_.Messages().Show("The connection to the Ombrix Hub on Comm " + IntText(lost) +
+                            " was lost.  Reconnect the hub, then select its port again.",
+                        kCommErrorTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+}
 
 bool CommPort::OpenPort(int port) { return exchange_.Port().Open(settings_.DeviceName(port)); }
 
@@ -25,7 +41,7 @@ void CommPort::StartComm() {
       exchange_.SetRThreshold(3);
       if (onStarted) onStarted();
       comPort_ = p;
-      state_.PortIndex = p - 1;
+      ShowPort(p);
       return;
     }
     const QString err = exchange_.Port().ErrorText();
@@ -47,7 +63,7 @@ void CommPort::StartComm() {
           "communication is not possible at this time.",
           QStringLiteral("No open port"), MsgButtons::Ok, MsgIcon::None);
       comPort_ = 0;
-      state_.PortIndex = -1;
+      ShowPort(0);
       return;
     }
   }
@@ -63,18 +79,16 @@ void CommPort::SelectPort(int index) {
   comPort_ = n;
   exchange_.Port().Close();
   if (OpenPort(n)) {
-    state_.PortIndex = index;
+    ShowPort(n);
     return;
   }
+  // Only the port that is taken again shows as selected while the user
+  // reads why the new one is not.
+  ShowPort(old);
   state_.Messages().Show("COM port " + IntText(n) + " is not available.", QStringLiteral("COM Error"),
                         MsgButtons::Ok, MsgIcon::Exclamation);
   comPort_ = old;
-  if (old != 0) {
-    OpenPort(old);  // a failure here is not reported
-    state_.PortIndex = old - 1;
-  } else {
-    state_.PortIndex = -1;
-  }
+  if (old != 0) OpenPort(old);  // a failure here is not reported
 }
 
 int CommPort::PortNumber() const { return PortOpen() ? comPort_ : 0; }

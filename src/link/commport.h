@@ -31,6 +31,11 @@ class CommPort {
 
  private:
   bool OpenPort(int port);
+  // Selects the button of port p (0: none) and shows it.
+  void ShowPort(int p);
+  // The device of the port in use went away: no port is in use any more,
+  // so that a click on its button opens it again; the user is told once.
+  void PortLost();
 
   AppState& state_;
   HubExchange& exchange_;

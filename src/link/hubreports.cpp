@@ -1,8 +1,7 @@
 #include "link/hubreports.h"
 
-#include <charconv>
-
 #include "model/models.h"
+#include "model/numconv.h"
 
 namespace kav {
 
@@ -17,12 +16,6 @@ QString AxisNameOf(const AppState& st, int index) {
 }
 
 }  // namespace
-
-QString ShortestText(double v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return QString::fromLatin1(buf, static_cast<int>(r.ptr - buf));
-}
 
 std::optional<Message> ReportMessage(const AppState& st, const HubMsg& m) {
   const QString drive = Num(m.B2() + 1);
@@ -39,7 +32,7 @@ std::optional<Message> ReportMessage(const AppState& st, const HubMsg& m) {
                      QStringLiteral("STOP"), MsgButtons::YesNo, MsgIcon::Exclamation};
     case C::OldFirmwareMsg:
       return Message{QStringLiteral("The firmware in drive ") + drive + QStringLiteral(" (rev ") +
-                         ShortestText(m.B3() / 100.0 + 1.0) +
+                         SingleText(static_cast<float>(m.B3() / 100.0 + 1.0)) +
                          QStringLiteral(") is too old to run this program.  Please change drives or call about a "
                                         "firmware upgrade.)"),
                      QStringLiteral("Old firmware"), MsgButtons::Ok, MsgIcon::None};

@@ -33,8 +33,4 @@ const std::array<QString, 14>& DesignFaultLabels();
 // are not looked at).
 std::array<bool, 14> RedBoxes(int faultWord);
 
-// Shortest decimal text of a double that reads back as the same double
-// (1.5, 1, 1.53). Singles use SingleText.
-QString ShortestText(double v);
-
 }  // namespace kav

@@ -22,12 +22,44 @@ SerialBytePort::SerialBytePort() {
         if (onBytesArrived) onBytesArrived();
       },
       Qt::QueuedConnection);
+  QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
+                   [this](QSerialPort::SerialPortError e) { OnError(e); });
+}
+
+void SerialBytePort::OnError(QSerialPort::SerialPortError e) {
+  // A read or write that fails on an open port means its device is gone: the
+  // port would otherwise keep trying to write what it holds, as fast as the
+  // event loop runs.
+  const bool gone =
+      e == QSerialPort::ResourceError || e == QSerialPort::ReadError || e == QSerialPort::WriteError;
+  if (!gone || lost_ || !port_.isOpen()) return;
+  lost_ = true;
+  error_ = port_.errorString();
+  // Closed and told from the event loop, outside the port's own call that
+  // raised the error.
+  const int opened = opened_;
+  QMetaObject::invokeMethod(
+      &port_,
+      [this, opened] {
+        if (opened != opened_) return;
+        CloseIfLost();
+        if (onLost) onLost();
+      },
+      Qt::QueuedConnection);
+}
+
+bool SerialBytePort::CloseIfLost() {
+  if (!lost_) return false;
+  if (port_.isOpen()) port_.close();
+  return true;
 }
 
 SerialBytePort::~SerialBytePort() { Close(); }
 
 bool SerialBytePort::Open(const QString& device) {
   Close();
+  ++opened_;
+  lost_ = false;
   port_.setPortName(device);
   port_.setReadBufferSize(kReceiveBufferSize);
   if (!port_.open(QIODevice::ReadWrite)) {
@@ -53,21 +85,23 @@ void SerialBytePort::Close() {
   if (port_.isOpen()) port_.close();
 }
 
-bool SerialBytePort::IsOpen() const { return port_.isOpen(); }
+bool SerialBytePort::IsOpen() const { return port_.isOpen() && !lost_; }
 
 QString SerialBytePort::ErrorText() const { return error_; }
 
 void SerialBytePort::Write(const QByteArray& bytes) {
-  if (!port_.isOpen() || bytes.isEmpty()) return;
+  if (CloseIfLost() || !port_.isOpen() || bytes.isEmpty()) return;
   port_.write(bytes);
   port_.flush();
+  CloseIfLost();
 }
 
 void SerialBytePort::Pull() {
-  if (!port_.isOpen()) return;
+  if (CloseIfLost() || !port_.isOpen()) return;
   // A zero wait reads what the system holds and returns at once.
   while (port_.bytesAvailable() < kReceiveBufferSize && port_.waitForReadyRead(0)) {
   }
+  CloseIfLost();
 }
 
 QByteArray SerialBytePort::ReadAll() {
@@ -88,8 +122,9 @@ bool SerialBytePort::WaitForBytes(int ms) {
   if (ms <= 0) return false;
   QElapsedTimer timer;
   timer.start();
-  if (port_.isOpen() && port_.bytesAvailable() < kReceiveBufferSize) {
+  if (!CloseIfLost() && port_.isOpen() && port_.bytesAvailable() < kReceiveBufferSize) {
     if (port_.waitForReadyRead(ms)) return true;
+    CloseIfLost();
   }
   // Closed, failed (the far end went away) or full: nothing can arrive that
   // could be read now, so sleep out the rest instead of polling.

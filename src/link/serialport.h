@@ -31,9 +31,16 @@ class SerialBytePort : public BytePort {
   // Pulls whatever the operating system holds into the port's buffer
   // without blocking.
   void Pull();
+  // An error of the open port: a device that went away is closed and
+  // reported from the event loop.
+  void OnError(QSerialPort::SerialPortError e);
+  // Closes the port once its device has gone; false when it is usable.
+  bool CloseIfLost();
 
   QSerialPort port_;
   QString error_;
+  bool lost_ = false;   // the device of the open port went away
+  int opened_ = 0;      // counts the opens, so a late report of an old one is dropped
 };
 
 }  // namespace kav

@@ -72,6 +72,13 @@ bool UploadedLineValid(const ProgLine& l, QString* why) {
   if ((t == kRepeat && IsSet(l.UseMMI)) || t == kLearnPosition) {
     if (badVar(l.MMIVar)) return fail(QStringLiteral("panel variable %1").arg(l.MMIVar));
   }
+  // Texts come back from the hub's pool and line slots as bytes; the
+  // program keeps only what its file can keep, so that saving never changes
+  // a text.
+  const bool hasText = t == kComment || t == kMMIPrompt || (t == kFollowKnob && IsSet(l.UseMMI));
+  QChar bad;
+  if (hasText && !FileKeepsText(l.MsgText, &bad))
+    return fail(QStringLiteral("character %1 in its text").arg(bad.unicode()));
   if (t == kMMIPrompt) {
     // A kind the prompt code carried beyond the known ones is kept negative.
     if (l.SubType < 0 || l.SubType > 6) return fail(QStringLiteral("prompt kind %1").arg(std::abs(l.SubType)));

@@ -70,4 +70,15 @@ QString MakeQuotesSingle(const QString& text) {
   return out;
 }
 
+bool FileKeepsText(const QString& text, QChar* bad) {
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u == u'"' || (u < 32 && u != u'\r' && u != u'\n')) {
+      if (bad) *bad = c;
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace kav

@@ -129,4 +129,10 @@ void ResetLineFields(ProgLine& line);
 // Every double quote of the text becomes a single quote.
 QString MakeQuotesSingle(const QString& text);
 
+// Whether a program file keeps the text as it is: no double quote, no NUL
+// and no control character other than the line breaks a prompt stores
+// (carriage return, line feed). Otherwise the first character it cannot
+// keep goes to `bad`.
+bool FileKeepsText(const QString& text, QChar* bad = nullptr);
+
 }  // namespace kav

@@ -20,6 +20,9 @@ class ListingView {
   virtual void LimitSettingChanged() {}
   virtual void FirmwareTextChanged() {}
   virtual void CaptionChanged() {}
+  // The selected port (state.PortIndex) changed; the window shows it on the
+  // port buttons.
+  virtual void PortSelectionChanged() {}
 };
 
 // A view that does nothing.

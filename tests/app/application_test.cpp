@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTimer>
 #include <QPushButton>
@@ -97,6 +99,60 @@ TEST(Application, ChangeOpensTheDriveWindowWhoseOkRescalesTheProgram) {
   EXPECT_EQ(line.FeedDist, 40000);
   EXPECT_FLOAT_EQ(line.FeedSpeed, 4.0f);
   EXPECT_TRUE(IsSet(app.State().ProgChanged));
+}
+
+// Answers every message with OK and notes which port buttons were selected
+// while it was up.
+struct PortWatch : MessageService {
+  using MessageService::Show;
+  MsgResult Show(const Message& m) override {
+    texts << m.text;
+    QString sel;
+    for (int k = 0; k < 8; ++k)
+      if (window && window->OptCom(k).isChecked()) sel += QString::number(k + 1);
+    selected << sel;
+    return MsgResult::Ok;
+  }
+  LongForm* window = nullptr;
+  QStringList texts, selected;
+};
+
+TEST(Application, PortButtonsShowOnlyThePortInUse) {
+  sim::HubSimulator hub;
+  ASSERT_TRUE(hub.Ok());
+  QTemporaryDir dir;
+  {
+    std::unique_ptr<QSettings> store(PortSettings::OpenDefaultStore());
+    PortSettings(*store).SetDeviceName(1, hub.DevicePath());
+    PortSettings(*store).SetDeviceName(4, dir.filePath(QStringLiteral("none")));
+    PortSettings(*store).StorePort(1);
+  }
+  PortWatch msgs;
+  Application app(Application::Options{0.0, &msgs});
+  app.Start();
+  msgs.window = app.MainWindow();
+  ASSERT_TRUE(msgs.window);
+  // While the user reads why port 4 failed, only port 1 shows selected.
+  msgs.window->OptCom(3).click();
+  EXPECT_EQ(msgs.texts, QStringList{"COM port 4 is not available."});
+  EXPECT_EQ(msgs.selected, QStringList{"1"});
+  EXPECT_TRUE(msgs.window->OptCom(0).isChecked());
+  EXPECT_FALSE(msgs.window->OptCom(3).isChecked());
+
+  // The hub's line goes away: no button stays selected, and port 1's
+  // button tries its port again.
+  hub.Close();
+  QElapsedTimer t;
+  t.start();
+  while (msgs.texts.size() < 2 && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_EQ(msgs.texts.size(), 2);
+  EXPECT_TRUE(msgs.texts[1].startsWith(QStringLiteral("The connection to the Ombrix Hub on Comm 1 was lost.")));
+  for (int k = 0; k < 8; ++k) EXPECT_FALSE(msgs.window->OptCom(k).isChecked()) << k;
+  msgs.window->OptCom(0).click();
+  ASSERT_EQ(msgs.texts.size(), 3);
+  EXPECT_EQ(msgs.texts[2], QStringLiteral("COM port 1 is not available."));
+  EXPECT_EQ(msgs.selected[2], QString());
+  EXPECT_FALSE(msgs.window->OptCom(0).isChecked());
 }
 
 TEST(Application, MessagesGoToTheMessageBoxesUnlessGivenAService) {

@@ -380,6 +380,20 @@ QByteArray ImageOf(AppState st) {
   return img + pool;
 }
 
+// Line 9 of the hub's image becomes a text-only prompt whose text, at the
+// end of the pool area, is `text`.
+void PromptText(sim::HubSimulator& h, const QByteArray& text) {
+  QByteArray img = h.Image();
+  const int at = 1500;
+  char* slot = img.data() + 32 * 8;
+  slot[0] = kMMIPrompt;
+  slot[1] = 3;  // text only
+  slot[2] = at / 256;
+  slot[3] = at % 256;
+  img.replace(6656 + at, text.size() + 1, text + '\xff');
+  h.SetImage(img);
+}
+
 struct UploadFailure {
   const char* name;
   void (*prepare)(sim::HubSimulator&);
@@ -429,6 +443,21 @@ TEST(Upload, FailuresLeaveTheProgramAlone) {
        },
        UploadOutcome::BadValues,
        "The program in the Ombrix Hub holds a value this program cannot use (line 9: prompt kind 200)"},
+      // Texts a program file cannot keep: saving would change them.
+      {"prompt text with a double quote", [](sim::HubSimulator& h) { PromptText(h, "say \"hi\""); },
+       UploadOutcome::BadValues,
+       "The program in the Ombrix Hub holds a value this program cannot use (line 9: character 34 in its text)"},
+      {"prompt text with NUL", [](sim::HubSimulator& h) { PromptText(h, QByteArray("a\0b", 3)); },
+       UploadOutcome::BadValues,
+       "The program in the Ombrix Hub holds a value this program cannot use (line 9: character 0 in its text)"},
+      {"comment with a bell",
+       [](sim::HubSimulator& h) {
+         QByteArray img = h.Image();
+         img.replace(32 * 4, 5, QByteArray("\x0d" "a\x07" "b\xff"));
+         h.SetImage(img);
+       },
+       UploadOutcome::BadValues,
+       "The program in the Ombrix Hub holds a value this program cannot use (line 5: character 7 in its text)"},
   };
   for (const UploadFailure& c : cases) {
     HubRig r;
@@ -449,6 +478,14 @@ TEST(Upload, FailuresLeaveTheProgramAlone) {
     EXPECT_TRUE(r.view.log.isEmpty()) << c.name;
     EXPECT_EQ(r.link->Exchange().RThreshold(), 1) << c.name;
   }
+}
+
+TEST(Upload, PromptLineBreaksComeBack) {
+  HubRig r;
+  PromptText(r.hub, "Cut\r\nlength?");
+  EXPECT_EQ(UploadProg(r.link->Exchange(), r.st, StandardLineCode(), {}), UploadOutcome::Done)
+      << r.Texts().join("").toStdString();
+  EXPECT_EQ(r.st.Prog[8].MsgText, QStringLiteral("Cut\r\nlength?"));
 }
 
 TEST(Upload, HubThatStopsIsNamedWithItsCount) {

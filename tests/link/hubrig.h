@@ -102,7 +102,7 @@ inline void FillEveryType(AppState& st, unsigned seed) {
     p.IOnum = static_cast<int16_t>(pick(0, 1) ? pick(0, 7) : pick(128, 135));
     p.RepeatCount = pick(1, 65535);
     p.SubType = static_cast<int16_t>(type == kStartStop ? pick(0, 3) : type == kMMIPrompt ? prompt++ % 7 : 0);
-    p.MsgText = text(type == kComment ? 27 : 40);
+    p.MsgText = MakeQuotesSingle(text(type == kComment ? 27 : 40));  // as the dialogs store it
     p.HiLimit = pick(0, 16000000);
     p.LoLimit = pick(0, 16000000);
     p.HiLimitFrac = pick(0, 9999);

@@ -40,6 +40,9 @@ TEST(HubReports, TextTable) {
       {HubMsg::Of(250, 2, 50), "The firmware in drive 3 (rev 1.5) is too old to run this program.  Please change "
                                "drives or call about a firmware upgrade.)",
        "Old firmware", MsgButtons::Ok, MsgIcon::None},
+      {HubMsg::Of(250, 7, 89), "The firmware in drive 8 (rev 1.89) is too old to run this program.  Please change "
+                               "drives or call about a firmware upgrade.)",
+       "Old firmware", MsgButtons::Ok, MsgIcon::None},
       {HubMsg::Of(250, 0, 0), "The firmware in drive 1 (rev 1) is too old to run this program.  Please change "
                               "drives or call about a firmware upgrade.)",
        "Old firmware", MsgButtons::Ok, MsgIcon::None},

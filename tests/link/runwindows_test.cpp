@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -185,6 +187,60 @@ TEST(ServoFaultWindow, SquaresFollowTheFaultWord) {
   QTimer::singleShot(0, [&] { Click(&w, "OK"); });
   w.ShowModal();
   EXPECT_FALSE(w.IsUp());
+}
+
+TEST(ServoFaultWindow, AFaultWhileItClosesShowsItAgain) {
+  App();
+  ServoFault w;
+  auto* ok = w.findChild<QAbstractButton*>(QStringLiteral("OK"));
+  bool second = false;
+  bool upAgain = false;
+  // "Close" hides the window; before its showing has returned, the next
+  // fault comes in (as a receive event run by the closing would bring it).
+  QObject::connect(ok, &QAbstractButton::clicked, &w, [&] {
+    if (second) return;
+    second = true;
+    EXPECT_FALSE(w.IsUp());
+    QTimer::singleShot(0, &w, [&] {
+      upAgain = w.IsUp() && w.IsRed(1);
+      ok->click();
+    });
+    w.ShowRedBoxes(2);
+    if (!w.IsUp()) w.ShowModal();
+  });
+  QTimer::singleShot(0, &w, [&] { ok->click(); });
+  QTimer::singleShot(5000, &w, [&] { w.hide(); });  // gives up
+  w.ShowModal();
+  EXPECT_TRUE(second);
+  EXPECT_TRUE(upAgain);
+  EXPECT_FALSE(w.IsUp());
+}
+
+TEST(HubText, PanelLinesAndTerminalCaptionShowTheirCharacters) {
+  WinRig r;
+  PanelEmuState panel;
+  FakeMMI w(r.st, r.deps, panel);
+  w.show();
+  const std::array<QString, 4> lines = {QStringLiteral("<B> back <A> up"), QStringLiteral("<p>=pause"),
+                                        QStringLiteral("<up> <down> move"), QStringLiteral("a & b")};
+  w.ShowPanelLines(lines);
+  for (int k = 0; k < 4; ++k) {
+    // Shown as typed: as wide as the same text in a plain label.
+    QLabel plain;
+    plain.setTextFormat(Qt::PlainText);
+    plain.setFont(w.TextLine(k).font());
+    plain.setText(lines[k]);
+    EXPECT_EQ(w.TextLine(k).textFormat(), Qt::PlainText) << k;
+    EXPECT_EQ(w.TextLine(k).sizeHint().width(), plain.sizeHint().width()) << k;
+  }
+  w.hide();
+  AppState st;
+  VQLterm t(st, TermDeps{});
+  auto* frame = t.findChild<QGroupBox*>(QStringLiteral("FrameHistory"));
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(QKeySequence::mnemonic(frame->title()), QKeySequence());
+  EXPECT_EQ(frame->title().replace(QStringLiteral("&&"), QStringLiteral("&")),
+            QStringLiteral("Previous Commands & Responses"));
 }
 
 TEST(DriveTerminal, RouterModeEchoAndReceivedCharacters) {

@@ -87,6 +87,26 @@ TEST(Store, MakeQuotesSingle) {
   EXPECT_EQ(MakeQuotesSingle(QString()), QString());
 }
 
+TEST(Store, FileKeepsText) {
+  const struct {
+    QString text;
+    bool kept;
+    char16_t bad;
+  } cases[] = {
+      {QStringLiteral("Cut\r\nlength?\n"), true, 0},
+      {QString::fromLatin1("caf\xe9 \xfe ~'"), true, 0},
+      {QStringLiteral("say \"hi\""), false, u'"'},
+      {QString(QChar(0)) + QStringLiteral("a"), false, 0},
+      {QStringLiteral("a\tb"), false, u'\t'},
+      {QStringLiteral("a\x1b"), false, 0x1b},
+  };
+  for (const auto& c : cases) {
+    QChar bad(u'?');
+    EXPECT_EQ(FileKeepsText(c.text, &bad), c.kept) << c.text.toStdString();
+    if (!c.kept) EXPECT_EQ(bad.unicode(), c.bad) << c.text.toStdString();
+  }
+}
+
 TEST(Store, PanelNames) {
   AppState st;
   FillMMINames(st);

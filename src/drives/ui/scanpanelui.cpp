@@ -59,6 +59,7 @@ ScanPanelUi::ScanPanelUi(QWidget* window, std::function<void()> copy) : QObject(
     lines_[k]->setFrameShape(QFrame::HLine);
     lines_[k]->setFixedWidth(30);
     labels_[k] = new QLabel(panel_);
+    labels_[k]->setTextFormat(Qt::PlainText);  // what the drives answered
     labels_[k]->setObjectName(QStringLiteral("lblDriveModel(%1)").arg(k));
     labels_[k]->setMinimumWidth(220);
     labels_[k]->setFixedHeight(18);

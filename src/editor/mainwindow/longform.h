@@ -57,6 +57,7 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   void LimitSettingChanged() override;
   void FirmwareTextChanged() override;
   void CaptionChanged() override;
+  void PortSelectionChanged() override { ShowPortSelection(); }
 
   // ---- Listing operations for the other windows ----
   void ShowCyanIcon(int line, int type) { listing_->ShowCyanIcon(line, type); }

@@ -52,7 +52,7 @@ MsgResult QtMessages::Show(const Message& msg) {
   QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
   QMessageBox box(IconOf(msg.icon), TitleOf(msg.title), msg.text, ButtonsOf(msg.buttons), parent);
   box.setObjectName(QStringLiteral("MessageBox"));
-  // Messages carry file names and texts from programs: shown as they are.
+  // Texts carry file names, names from programs and the hub's words: never markup.
   box.setTextFormat(Qt::PlainText);
   auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
   return ResultOf(pressed, msg.buttons);

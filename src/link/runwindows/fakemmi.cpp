@@ -48,6 +48,7 @@ void FakeMMI::BuildDisplay() {
   for (int k = 0; k < 4; ++k) {
     auto* l = new QLabel(panel);
     l->setObjectName(QStringLiteral("textline(%1)").arg(k));
+    l->setTextFormat(Qt::PlainText);  // the hub's text, "<B> back" included
     l->setFont(bold);
     l->setGeometry(Px(180), Px(180 + 300 * k), Px(3375), Px(315));
     textline_[k] = l;

@@ -1,6 +1,8 @@
 #include "link/runwindows/servofault.h"
 
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 
@@ -81,6 +83,24 @@ void ServoFault::ShowRedBoxes(int faultWord) {
     p.setColor(QPalette::Window, red[k] ? kRed : kGrey);
     squares_[k]->setPalette(p);
   }
+}
+
+void ServoFault::ShowModal() {
+  // Not QDialog::exec: it refuses to run again while an earlier showing is
+  // still on the stack, which leaves the window hidden with the new fault.
+  QPointer<ServoFault> self(this);
+  QEventLoop loop;
+  connect(this, &ServoFault::Hidden, &loop, &QEventLoop::quit);
+  show();
+  raise();
+  activateWindow();
+  if (self && isVisible()) loop.exec(QEventLoop::DialogExec);
+}
+
+void ServoFault::hideEvent(QHideEvent* e) {
+  QDialog::hideEvent(e);
+  // A minimised window is still up.
+  if (!e->spontaneous()) emit Hidden();
 }
 
 bool ServoFault::IsRed(int k) const { return k >= 0 && k < 14 && red_[k]; }

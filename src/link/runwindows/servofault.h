@@ -21,7 +21,10 @@ class ServoFault : public QDialog, public FaultWindow {
   void SetFaultMessage(const QString& text) override;
   void ShowRedBoxes(int faultWord) override;
   bool IsUp() const override { return isVisible(); }
-  void ShowModal() override { exec(); }
+  // Shows the window modally until it is hidden. A fault that comes in while
+  // the window is closing (hidden, its earlier showing not yet returned)
+  // shows it again and waits in turn.
+  void ShowModal() override;
 
   QLabel& RedSquare(int k) const { return *squares_.at(k); }
   QLabel& Label1(int k) const { return *labels_.at(k); }
@@ -29,8 +32,13 @@ class ServoFault : public QDialog, public FaultWindow {
   // Whether square k shows red.
   bool IsRed(int k) const;
 
+ signals:
+  // The window was hidden ("Close", or closed from its frame).
+  void Hidden();
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   std::array<QLabel*, 14> squares_{};

@@ -23,7 +23,7 @@ VQLterm::VQLterm(AppState& st, TermDeps deps, QWidget* parent) : QDialog(parent)
   QFont f(QStringLiteral("DejaVu Sans"));
   f.setPixelSize(11);
   setFont(f);
-  auto* frameHistory = new QGroupBox(QStringLiteral("Previous Commands & Responses"), this);
+  auto* frameHistory = new QGroupBox(QStringLiteral("Previous Commands && Responses"), this);
   frameHistory->setObjectName(QStringLiteral("FrameHistory"));
   frameHistory->setGeometry(Px(60), Px(60), Px(3255), Px(2775));
   history_ = new QPlainTextEdit(frameHistory);
