@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -29,7 +30,10 @@ QWidget* MakeHeading(QWidget* parent, const QString& text, int type) {
   auto* label = new QLabel(text, w);
   QFont f = label->font();
   f.setBold(true);
-  f.setPointSizeF(f.pointSizeF() * 1.2);
+  if (f.pixelSize() > 0)
+    f.setPixelSize(f.pixelSize() * 6 / 5);
+  else
+    f.setPointSizeF(f.pointSizeF() * 1.2);
   label->setFont(f);
   row->addWidget(label);
   row->addStretch();
@@ -60,14 +64,32 @@ QWidget* MakeSpinButtons(QWidget* parent, std::function<void(bool up)> step) {
   return spin;
 }
 
-void SetHeightTwips(QWidget* window, int twips) {
+void UseDesignFont(QWidget* window) {
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPixelSize(11);
+  window->setFont(f);
+}
+
+void Compact(QLayout* layout, int margin, int spacing) {
+  layout->setContentsMargins(margin, margin, margin, margin);
+  layout->setSpacing(spacing);
+}
+
+void FixWidth(QWidget* window) {
+  if (QLayout* l = window->layout()) {
+    l->setSizeConstraint(QLayout::SetNoConstraint);
+    window->setFixedWidth(l->minimumSize().width());
+  }
+}
+
+int InnerHeightTwips(const QWidget* window, int twips) {
+  return twips::InnerHeight(twips, twips::FramePixels(window->frameGeometry().height(), window->height()));
+}
+
+void SetHeightTwips(QWidget* window, int twips, int extraPixels) {
   window->setProperty("heightTwips", twips);
-  // The height is the outer one; the window keeps its width (never less
-  // than its contents need), so switching modes does not narrow it.
-  const int frame = twips::FramePixels(window->frameGeometry().height(), window->height());
-  const QSize need = window->minimumSizeHint();
-  const int inner = twips::InnerHeight(twips, frame);
-  window->resize(std::max(window->width(), need.width()), std::max(inner, need.height()));
+  if (QLayout* l = window->layout()) l->setSizeConstraint(QLayout::SetNoConstraint);
+  window->setFixedHeight(InnerHeightTwips(window, twips) + extraPixels);
 }
 
 }  // namespace kav

@@ -6,6 +6,7 @@
 #include "model/twips.h"
 
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QWidget;
 
@@ -22,8 +23,22 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
 // where it is; `step` runs with true for up.
 QWidget* MakeSpinButtons(QWidget* parent, std::function<void(bool up)> step);
 
-// Window heights are outer heights in twips (model/twips.h). The window
-// keeps its width and never gets smaller than its contents need.
-void SetHeightTwips(QWidget* window, int twips);
+// The windows whose heights are given in twips draw their text in the main
+// window's font, for which those heights are made.
+void UseDesignFont(QWidget* window);
+
+// A compact box layout: small margins and spacing.
+void Compact(QLayout* layout, int margin = 4, int spacing = 2);
+
+// Fixes the window's width at what its layout needs with every control
+// shown (before any is hidden), so switching modes never changes it.
+void FixWidth(QWidget* window);
+
+// The window's height: an outer height in twips (model/twips.h), plus
+// `extraPixels` of inner room. The layout's minimum size does not override
+// it: the contents are laid out to fit.
+void SetHeightTwips(QWidget* window, int twips, int extraPixels = 0);
+// The inner height SetHeightTwips gives the window now.
+int InnerHeightTwips(const QWidget* window, int twips);
 
 }  // namespace kav

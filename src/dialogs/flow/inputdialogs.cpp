@@ -29,6 +29,17 @@ QLabel* Named(QWidget* parent, const char* name, const QString& text) {
   return l;
 }
 
+// One input or several in one column: the window keeps its width when the
+// user switches between them.
+QVBoxLayout* InputSlot(InputPanel& p) {
+  auto* slot = new QVBoxLayout;
+  slot->setSpacing(0);
+  slot->addWidget(p.frameInput);
+  slot->addWidget(p.frameSum);
+  slot->addStretch();
+  return slot;
+}
+
 // The condition fields both windows read alike from the input panel.
 template <class F>
 void ReadPanel(const InputPanel& p, F& f) {
@@ -43,18 +54,28 @@ void ReadPanel(const InputPanel& p, F& f) {
 // ---- Wait Input -------------------------------------------------------------
 
 WaitInputDialog::WaitInputDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("WaitInput"), parent) {
+  UseDesignFont(this);
   panel_ = std::make_unique<InputPanel>(this, Window::WaitInput, [this] { Refresh(); },
                                         [this](int i) { AxisClicked(i); });
-  auto* outer = new QVBoxLayout(this);
-  outer->addWidget(Named(this, "Label1", QStringLiteral("Wait for an Input Condition")));
-  outer->addWidget(Named(this, "Label6", QStringLiteral("(and for moves to finish)")));
+  // The heading, then the axis and mode with the condition, the inputs and
+  // the buttons side by side; the jog settings under them.
+  outer_ = new QVBoxLayout(this);
+  Compact(outer_, 6, 4);
+  auto* heading = new QHBoxLayout;
+  heading->addWidget(Named(this, "Label1", QStringLiteral("Wait for an Input Condition")));
+  heading->addWidget(Named(this, "Label6", QStringLiteral("(and for moves to finish)")));
+  heading->addStretch();
+  outer_->addLayout(heading);
   auto* body = new QHBoxLayout;
+  body->setSpacing(6);
   auto* left = new QVBoxLayout;
+  left->setSpacing(2);
   left->addWidget(panel_->driveFrame);
   left->addWidget(panel_->optSingle);
   left->addWidget(panel_->optSum);
   frameCondition_ = MakeFrame(this, QStringLiteral("FrameCondition"), QStringLiteral("Condition"));
   auto* cl = new QVBoxLayout(frameCondition_);
+  Compact(cl, 6, 0);
   auto* condGroup = new QButtonGroup(this);
   const char* conds[] = {"High (open)", "Low (closed)", "Rising Edge", "Falling Edge"};
   for (int k = 0; k < 4; ++k) {
@@ -66,30 +87,40 @@ WaitInputDialog::WaitInputDialog(AppState& st, QWidget* parent) : RulesDialog(st
   left->addWidget(frameCondition_);
   left->addStretch();
   body->addLayout(left);
-  body->addWidget(panel_->frameInput);
-  body->addWidget(panel_->frameSum);
-  outer->addLayout(body);
+  body->addLayout(InputSlot(*panel_));
+  auto* buttons = new QVBoxLayout;
+  buttons->setSpacing(4);
+  AddStandardButtons(buttons);
+  buttons->addStretch();
+  body->addLayout(buttons);
+  outer_->addLayout(body);
+  outer_->addStretch();
 
   frameJog_ = MakeFrame(this, QStringLiteral("FrameJog"), QString());
   auto* jl = new QGridLayout(frameJog_);
+  Compact(jl, 6, 4);
+  jl->setHorizontalSpacing(6);
   cw_ = new QCheckBox(QStringLiteral("Activate Jog Inputs"), frameJog_);
   cw_->setObjectName(QStringLiteral("cw"));
-  jl->addWidget(cw_, 0, 0, 1, 3);
+  jl->addWidget(cw_, 0, 0, 1, 6);
   lblSpeed_ = Named(frameJog_, "lblSpeed", QStringLiteral("Speed"));
   speedText_ = new QLineEdit(frameJog_);
   speedText_->setObjectName(QStringLiteral("SpeedText"));
+  speedText_->setMaximumWidth(72);
   lblSpeedUnit_ = Named(frameJog_, "lblSpeedUnit", QString());
   lblAccel_ = Named(frameJog_, "lblAccel", QStringLiteral("Accel/Decel"));
   accelText_ = new QLineEdit(frameJog_);
   accelText_->setObjectName(QStringLiteral("AccelText"));
+  accelText_->setMaximumWidth(72);
   lblAccelUnit_ = Named(frameJog_, "lblAccelUnit", QString());
   jl->addWidget(lblSpeed_, 1, 0);
   jl->addWidget(speedText_, 1, 1);
   jl->addWidget(lblSpeedUnit_, 1, 2);
-  jl->addWidget(lblAccel_, 2, 0);
-  jl->addWidget(accelText_, 2, 1);
-  jl->addWidget(lblAccelUnit_, 2, 2);
-  outer->addWidget(frameJog_);
+  jl->addWidget(lblAccel_, 1, 3);
+  jl->addWidget(accelText_, 1, 4);
+  jl->addWidget(lblAccelUnit_, 1, 5);
+  jl->setColumnStretch(5, 1);
+  outer_->addWidget(frameJog_);
   connect(cw_, &QCheckBox::clicked, this, [this] {
     ToControls(WaitInputRules::SetInput(FromControls(), State()));
   });
@@ -99,11 +130,7 @@ WaitInputDialog::WaitInputDialog(AppState& st, QWidget* parent) : RulesDialog(st
   WatchTextBox(accelText_, [this] {
     accelText_->setText(CleanJogAccel(accelText_->text(), State().Axes, std::max(0, panel_->driveList->Index())));
   });
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  AddStandardButtons(buttons);
-  outer->addLayout(buttons);
+  FixWidth(this);
 }
 
 void WaitInputDialog::SetUnitLabels() {
@@ -130,7 +157,10 @@ void WaitInputDialog::Refresh() {
     w->setEnabled(en.jogValues);
   SetUnitLabels();
   const Entry e = EntryOf(State(), f.axis);
-  SetHeightTwips(this, WindowHeight(f.multi, e.caps.extIO, Window::WaitInput));
+  // One input: the mode's height plus the room of the jog settings, which
+  // stand under everything else.
+  const int jogRoom = en.jogFrame ? frameJog_->sizeHint().height() + outer_->spacing() : 0;
+  SetHeightTwips(this, WindowHeight(f.multi, e.caps.extIO, Window::WaitInput), jogRoom);
 }
 
 void WaitInputDialog::Activate(ProgLine& line) {
@@ -172,16 +202,24 @@ WaitInputDialog::Fields WaitInputDialog::FromControls() const {
 // ---- If Input ---------------------------------------------------------------
 
 IfInputDialog::IfInputDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("IfInput"), parent) {
+  UseDesignFont(this);
   panel_ = std::make_unique<InputPanel>(this, Window::IfInput, [this] { Refresh(); }, [this](int) { Refresh(); });
-  auto* outer = new QVBoxLayout(this);
-  outer->addWidget(Named(this, "Label1", QStringLiteral("If Input Condition, Go To ")));
+  // The heading, then the axis, mode and condition, the inputs, and the
+  // buttons with the line side by side; the wait option under them at the height the
+  // mode gives.
+  outer_ = new QVBoxLayout(this);
+  Compact(outer_, 6, 4);
+  outer_->addWidget(Named(this, "Label1", QStringLiteral("If Input Condition, Go To ")));
   auto* body = new QHBoxLayout;
+  body->setSpacing(6);
   auto* left = new QVBoxLayout;
+  left->setSpacing(2);
   left->addWidget(panel_->driveFrame);
   left->addWidget(panel_->optSingle);
   left->addWidget(panel_->optSum);
   frameCondition_ = MakeFrame(this, QStringLiteral("FrameCondition"), QStringLiteral("Condition"));
   auto* cl = new QVBoxLayout(frameCondition_);
+  Compact(cl, 6, 0);
   high_ = new QRadioButton(QStringLiteral("High (open)"), frameCondition_);
   high_->setObjectName(QStringLiteral("High"));
   low_ = new QRadioButton(QStringLiteral("Low (closed)"), frameCondition_);
@@ -194,6 +232,7 @@ IfInputDialog::IfInputDialog(AppState& st, QWidget* parent) : RulesDialog(st, QS
   left->addWidget(frameCondition_);
   auto* frame4 = MakeFrame(this, QStringLiteral("Frame4"), QStringLiteral("Line #"));
   auto* fl = new QHBoxLayout(frame4);
+  Compact(fl);
   linenum_ = new QLineEdit(frame4);
   linenum_->setObjectName(QStringLiteral("linenum"));
   linenum_->setMaximumWidth(60);
@@ -203,24 +242,26 @@ IfInputDialog::IfInputDialog(AppState& st, QWidget* parent) : RulesDialog(st, QS
     linenum_->setText(IfInputRules::SpinText(linenum_->text(), up));
   }));
   fl->addStretch();
-  left->addWidget(frame4);
-  chkWait_ = new QCheckBox(QStringLiteral("Wait for all moves to finish"), this);
-  chkWait_->setObjectName(QStringLiteral("ChkWait"));
-  left->addWidget(chkWait_);
   left->addStretch();
   body->addLayout(left);
-  body->addWidget(panel_->frameInput);
-  body->addWidget(panel_->frameSum);
-  outer->addLayout(body);
+  body->addLayout(InputSlot(*panel_));
+  auto* buttons = new QVBoxLayout;
+  buttons->setSpacing(4);
+  AddStandardButtons(buttons);
+  buttons->addWidget(frame4);
+  buttons->addStretch();
+  body->addLayout(buttons);
+  outer_->addLayout(body);
+  outer_->addStretch();
+  // Placed by the mode (Refresh), outside the layout.
+  chkWait_ = new QCheckBox(QStringLiteral("Wait for all moves to finish"), this);
+  chkWait_->setObjectName(QStringLiteral("ChkWait"));
   // Enter normalises the line box and keeps the window open.
   UseInvisibleDefault([this] {
     lineBox_->Clean();
     SelectAllText(linenum_);
   });
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  AddStandardButtons(buttons);
-  outer->addLayout(buttons);
+  FixWidth(this);
 }
 
 void IfInputDialog::Refresh() {
@@ -232,7 +273,13 @@ void IfInputDialog::Refresh() {
   const bool multi = panel_->Multi();
   frameCondition_->setVisible(!multi);
   const Entry e = EntryOf(State(), std::max(0, panel_->driveList->Index()));
-  SetHeightTwips(this, WindowHeight(multi, e.caps.extIO, Window::IfInput));
+  const int heightTwips = WindowHeight(multi, e.caps.extIO, Window::IfInput);
+  const int chkTop = multi ? AdjMulti(e.caps.extIO, Window::IfInput).chkWaitTop : SingleLayout(Window::IfInput).chkWaitTop;
+  // The rest of the window ends above the wait option.
+  const int margin = outer_->contentsMargins().left();
+  outer_->setContentsMargins(margin, margin, margin, std::max(margin, InnerHeightTwips(this, heightTwips) - chkTop + 2));
+  chkWait_->setGeometry(margin, chkTop, chkWait_->sizeHint().width(), chkWait_->sizeHint().height());
+  SetHeightTwips(this, heightTwips);
 }
 
 void IfInputDialog::Activate(ProgLine& line) {

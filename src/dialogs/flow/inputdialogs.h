@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace kav {
 
@@ -33,6 +34,7 @@ class WaitInputDialog : public RulesDialog<WaitInputRules> {
   void SetUnitLabels();
 
   std::unique_ptr<InputPanel> panel_;
+  QVBoxLayout* outer_;
   QGroupBox* frameCondition_;
   QRadioButton* optState_[4];
   QGroupBox* frameJog_;
@@ -61,6 +63,7 @@ class IfInputDialog : public RulesDialog<IfInputRules> {
   void Refresh();
 
   std::unique_ptr<InputPanel> panel_;
+  QVBoxLayout* outer_;
   QGroupBox* frameCondition_;
   QRadioButton* high_;
   QRadioButton* low_;

@@ -12,16 +12,27 @@
 
 #include "dialogs/common/axislistbox.h"
 #include "dialogs/flow/flowwidgets.h"
+#include "model/twips.h"
 
 namespace kav {
 
 using namespace inputs;
+
+namespace {
+// The grid's geometry in pixels inside its frame.
+constexpr int kGridLeft = 8;
+constexpr int kHeadTop = 18;
+constexpr int kFirstRowTop = 36;
+constexpr int kRowPitch = 16;  // 240 twips
+constexpr int kChoicePitch = 30;
+}  // namespace
 
 InputPanel::InputPanel(QWidget* window, Window which, std::function<void()> changed,
                        std::function<void(int)> axisClicked)
     : which_(which) {
   driveFrame = MakeFrame(window, QStringLiteral("FrameDrive"), QStringLiteral("Drive"));
   auto* dl = new QHBoxLayout(driveFrame);
+  Compact(dl);
   drive = new QComboBox(driveFrame);
   drive->setObjectName(QStringLiteral("Drive"));
   dl->addWidget(drive);
@@ -39,6 +50,9 @@ InputPanel::InputPanel(QWidget* window, Window which, std::function<void()> chan
 
   frameInput = MakeFrame(window, QStringLiteral("FrameInput"), QStringLiteral("Input"));
   auto* ig = new QGridLayout(frameInput);
+  ig->setContentsMargins(8, 4, 8, 4);
+  ig->setVerticalSpacing(0);
+  ig->setHorizontalSpacing(12);
   singleGroup_ = new QButtonGroup(window);
   for (int k = 0; k < 8; ++k) {
     auto* b = new QRadioButton(QString::number(k + 1), frameInput);
@@ -56,27 +70,35 @@ InputPanel::InputPanel(QWidget* window, Window which, std::function<void()> chan
   QObject::connect(singleGroup_, &QButtonGroup::idClicked, window, [changed](int) { changed(); });
 
   frameSum = MakeFrame(window, QStringLiteral("FrameSum"), QStringLiteral("Multiple Inputs"));
-  auto* sg = new QGridLayout(frameSum);
-  sg->setVerticalSpacing(0);
+  // The grid has fixed geometry: rows 240 twips apart, the summary at the
+  // height the layout gives (PlaceGrid).
+  const QFontMetrics fm(frameSum->font());
+  int labelWidth = fm.horizontalAdvance(QStringLiteral("Input"));
+  for (const char* widest : {"X2/ccwjog", "6/ccwlim", "X0/index", "X1/cwjog"})
+    labelWidth = std::max(labelWidth, fm.horizontalAdvance(QString::fromLatin1(widest)));
+  const int choicesLeft = kGridLeft + labelWidth + 6;
+  const int dontCareWidth = fm.horizontalAdvance(QStringLiteral("Don't care"));
   const char* heads[] = {"Input", "Hi", "Lo", "Don't care"};
-  for (int c = 0; c < 4; ++c) sg->addWidget(new QLabel(QString::fromLatin1(heads[c]), frameSum), 0, c);
+  for (int c = 0; c < 4; ++c) {
+    auto* h = new QLabel(QString::fromLatin1(heads[c]), frameSum);
+    const int left = c == 0 ? kGridLeft : choicesLeft + (c - 1) * kChoicePitch;
+    h->setGeometry(left, kHeadTop, c == 3 ? dontCareWidth : (c == 0 ? labelWidth : kChoicePitch), kRowPitch);
+  }
   for (int r = 0; r < kGridRows; ++r) {
     lblInputNo[r] = new QLabel(r < 8 ? QString::number(r + 1) : QStringLiteral("X%1").arg(r - 8), frameSum);
     lblInputNo[r]->setObjectName(QStringLiteral("LblInputNo%1").arg(r));
-    sg->addWidget(lblInputNo[r], r + 1, 0);
+    lblInputNo[r]->setGeometry(kGridLeft, kFirstRowTop + kRowPitch * r, labelWidth, kRowPitch);
     pict1[r] = new QWidget(frameSum);
     pict1[r]->setObjectName(QStringLiteral("Pict1_%1").arg(r));
-    auto* pl = new QHBoxLayout(pict1[r]);
-    pl->setContentsMargins(0, 0, 0, 0);
+    pict1[r]->setGeometry(choicesLeft, kFirstRowTop + kRowPitch * r, 3 * kChoicePitch, kRowPitch);
     rowGroups_[r] = new QButtonGroup(window);
     for (int e = 0; e < 3; ++e) {
       auto* b = new QRadioButton(pict1[r]);
       b->setObjectName(QStringLiteral("OptSum%1_%2").arg(r + 1).arg(e));
       rowGroups_[r]->addButton(b, e);
       optSumRows[r][e] = b;
-      pl->addWidget(b);
+      b->setGeometry(e * kChoicePitch, 0, std::min(kChoicePitch, b->sizeHint().width()), kRowPitch);
     }
-    sg->addWidget(pict1[r], r + 1, 1, 1, 3);
     // Rows 9..16 have no click handling: the summary shows rows 1..8 only.
     if (r < 8) QObject::connect(rowGroups_[r], &QButtonGroup::idClicked, window, [changed](int) { changed(); });
   }
@@ -89,20 +111,27 @@ InputPanel::InputPanel(QWidget* window, Window which, std::function<void()> chan
   logic->addButton(optOr);
   QObject::connect(optAnd, &QRadioButton::clicked, window, changed);
   QObject::connect(optOr, &QRadioButton::clicked, window, changed);
-  sg->addWidget(optAnd, kGridRows + 1, 1);
-  sg->addWidget(optOr, kGridRows + 1, 2);
   logicDesc = new QLabel(frameSum);
   logicDesc->setObjectName(QStringLiteral("LogicDesc"));
   logicDesc->setFrameShape(QFrame::Panel);
   logicDesc->setFrameShadow(QFrame::Sunken);
   logicDesc->setWordWrap(true);
-  logicDesc->setMinimumHeight(36);
-  sg->addWidget(logicDesc, kGridRows + 2, 0, 1, 4);
-  // One input or several take the same room across, so the window keeps its
-  // width when the user switches between them.
-  const int across = std::max(frameInput->minimumSizeHint().width(), frameSum->minimumSizeHint().width());
-  frameInput->setMinimumWidth(across);
-  frameSum->setMinimumWidth(across);
+  logicDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  gridWidth_ = std::max(choicesLeft + 2 * kChoicePitch + dontCareWidth, 2 * kChoicePitch + choicesLeft) + kGridLeft;
+  gridWidth_ = std::max(gridWidth_, fm.horizontalAdvance(kNoInputSelected) / 2 + 3 * kGridLeft);
+  PlaceGrid(AdjMulti(true, which).logicDescTop);
+}
+
+void InputPanel::PlaceGrid(int logicDescTwips) {
+  const int descTop = twips::ToPixels(logicDescTwips);
+  const int logicTop = descTop - kRowPitch - 6;
+  const int choicesLeft = pict1[0]->x();
+  optAnd->setGeometry(choicesLeft, logicTop, optAnd->sizeHint().width(), kRowPitch + 2);
+  optOr->setGeometry(choicesLeft + 2 * kChoicePitch - 8, logicTop, optOr->sizeHint().width(), kRowPitch + 2);
+  // Room for three lines of the summary.
+  const int descHeight = 3 * logicDesc->fontMetrics().lineSpacing() + 6;
+  logicDesc->setGeometry(kGridLeft, descTop, gridWidth_ - 2 * kGridLeft, descHeight);
+  frameSum->setFixedSize(gridWidth_, descTop + descHeight + kGridLeft);
 }
 
 bool InputPanel::Multi() const { return optSum->isChecked(); }
@@ -154,6 +183,7 @@ void InputPanel::Apply(const AppState& st, const std::array<bool, 8>& singleEnab
     pict1[r]->setVisible(visible);
     for (QRadioButton* b : optSumRows[r]) b->setEnabled(rowEnabled[r]);
   }
+  PlaceGrid(AdjMulti(e.caps.extIO, which_).logicDescTop);
   frameInput->setVisible(!multi);
   frameSum->setVisible(multi);
   UpdateSumDesc();

@@ -60,7 +60,12 @@ class InputPanel {
   void UpdateSumDesc();
 
  private:
+  // The AND/OR choice and the summary over it, the summary at the given
+  // twips from the top of the grid frame; the frame ends under it.
+  void PlaceGrid(int logicDescTwips);
+
   inputs::Window which_;
+  int gridWidth_ = 0;
   QButtonGroup* singleGroup_ = nullptr;
   std::array<QButtonGroup*, inputs::kGridRows> rowGroups_{};
 };

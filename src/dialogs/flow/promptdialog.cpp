@@ -64,14 +64,23 @@ int PromptLength(const QString& box) { return static_cast<int>(box.size() + box.
 }  // namespace
 
 PromptDialog::PromptDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("MMIprompt"), parent) {
+  UseDesignFont(this);
+  // The text, the kinds and the buttons stand in one band that fits the
+  // shortest kind's height; the frames of the other kinds go below it.
   auto* outer = new QVBoxLayout(this);
-  outer->addWidget(MakeHeading(this, QStringLiteral("Use the Man Machine Interface"), kMMIPrompt));
-  auto* grid = new QGridLayout;
-  outer->addLayout(grid);
+  Compact(outer, 6, 4);
+  auto* top = new QHBoxLayout;
+  top->setSpacing(6);
+  outer->addLayout(top);
+  auto* left = new QVBoxLayout;
+  left->setSpacing(4);
+  top->addLayout(left);
+  left->addWidget(MakeHeading(this, QStringLiteral("Use the Man Machine Interface"), kMMIPrompt));
 
   // The text, laid out on the panel's 4 x 20 display.
   auto* frameText = MakeFrame(this, QStringLiteral("FrameText"), QStringLiteral("Text to display on MMI"));
   auto* tl = new QVBoxLayout(frameText);
+  Compact(tl);
   mmiText_ = new QPlainTextEdit(frameText);
   mmiText_->setObjectName(QStringLiteral("MMItext"));
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -96,10 +105,22 @@ PromptDialog::PromptDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStr
   reserved_->setGeometry(frame, frame + margin + fm.lineSpacing() * 3, mmiText_->width() - 2 * frame,
                          fm.lineSpacing() + 2);
   connect(mmiText_, &QPlainTextEdit::textChanged, this, [this] { TextChanged(); });
-  grid->addWidget(frameText, 0, 0);
+  left->addWidget(frameText);
+
+  auto* pool = new QHBoxLayout;
+  pool->addWidget(new QLabel(QStringLiteral("String Pool"), this));
+  gauge_ = new QProgressBar(this);
+  gauge_->setObjectName(QStringLiteral("PoolGauge"));
+  gauge_->setRange(0, 100);
+  gauge_->setTextVisible(false);
+  gauge_->setFixedHeight(16);
+  pool->addWidget(gauge_);
+  left->addLayout(pool);
+  left->addStretch();
 
   auto* frameKinds = MakeFrame(this, QStringLiteral("FrameFunction"), QString());
   auto* kl = new QVBoxLayout(frameKinds);
+  Compact(kl, 6, 2);
   auto* kindGroup = new QButtonGroup(this);
   for (int kind : kKindOrder) {
     // A button shows a doubled ampersand as one, as the captions are written.
@@ -110,30 +131,42 @@ PromptDialog::PromptDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStr
     kl->addWidget(b);
     connect(b, &QRadioButton::clicked, this, [this] { KindClicked(); });
   }
-  grid->addWidget(frameKinds, 1, 0);
+  top->addWidget(frameKinds, 0, Qt::AlignTop);
 
   auto* right = new QVBoxLayout;
+  right->setSpacing(4);
+  // Enter presses no button here: it neither applies nor closes the window.
+  NoDefaultButton();
+  AddStandardButtons(right);
+  top->addLayout(right);
+
+  auto* entry = new QHBoxLayout;
+  entry->setSpacing(6);
+  outer->addLayout(entry);
   frameDrive_ = MakeFrame(this, QStringLiteral("FrameDrive"), QStringLiteral("Drive"));
   auto* dl = new QHBoxLayout(frameDrive_);
+  Compact(dl);
   drive_ = new QComboBox(frameDrive_);
   drive_->setObjectName(QStringLiteral("Drive"));
   dl->addWidget(drive_);
   connect(drive_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!filling_ && i >= 0) SetLimitUnits();
   });
-  right->addWidget(frameDrive_);
+  entry->addWidget(frameDrive_, 0, Qt::AlignTop);
 
   frameVar_ = MakeFrame(this, QStringLiteral("framemmivar"), QStringLiteral("MMI variable"));
   auto* vl = new QHBoxLayout(frameVar_);
+  Compact(vl);
   vl->addWidget(new QLabel(QStringLiteral("Save data as"), frameVar_));
   varname_ = new QComboBox(frameVar_);
   varname_->setObjectName(QStringLiteral("varname"));
   varname_->addItems(PanelVarNames(st));  // filled once, when the window is made
   vl->addWidget(varname_);
-  right->addWidget(frameVar_);
+  entry->addWidget(frameVar_, 0, Qt::AlignTop);
 
   frameLimits_ = MakeFrame(this, QStringLiteral("framelimits"), QStringLiteral("Limits"));
   auto* ll = new QGridLayout(frameLimits_);
+  Compact(ll);
   upper_ = Box(frameLimits_, QStringLiteral("upperlimit"));
   lower_ = Box(frameLimits_, QStringLiteral("lowerlimit"));
   lblUL_ = Named(frameLimits_, QStringLiteral("lblUL"), QString());
@@ -146,31 +179,38 @@ PromptDialog::PromptDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStr
   ll->addWidget(lblLL_, 1, 2);
   WatchTextBox(upper_, [this] { LimitLostFocus(true); });
   WatchTextBox(lower_, [this] { LimitLostFocus(false); });
-  right->addWidget(frameLimits_);
+  entry->addWidget(frameLimits_, 0, Qt::AlignTop);
+  entry->addStretch();
 
   frameLine_ = MakeFrame(this, QStringLiteral("framelinenum"), QStringLiteral("Line #"));
   auto* nl = new QHBoxLayout(frameLine_);
+  Compact(nl);
   linenum_ = Box(frameLine_, QStringLiteral("linenum"));
   WatchTextBox(linenum_);
   nl->addWidget(linenum_);
   nl->addStretch();
   right->addWidget(frameLine_);
+  right->addStretch();
 
   frameBranch_ = MakeFrame(this, QStringLiteral("FrameBranchTable"), QStringLiteral("Branch Table"));
   auto* bl = new QGridLayout(frameBranch_);
+  Compact(bl);
+  bl->setHorizontalSpacing(6);
+  // Keys 1 to 4 in the first column, 5 to 8 in the second.
   for (int k = 0; k < 8; ++k) {
     check1_[k] = new QCheckBox(QStringLiteral(" If user presses %1, branch to line").arg(k + 1), frameBranch_);
     check1_[k]->setObjectName(QStringLiteral("Check1_%1").arg(k));
     addr_[k] = Box(frameBranch_, QStringLiteral("Addr%1").arg(k), 4);
-    bl->addWidget(check1_[k], k, 0);
-    bl->addWidget(addr_[k], k, 1);
+    bl->addWidget(check1_[k], k % 4, (k / 4) * 2);
+    bl->addWidget(addr_[k], k % 4, (k / 4) * 2 + 1);
     connect(check1_[k], &QCheckBox::clicked, this, [this, k](bool on) { addr_[k]->setEnabled(on); });
     WatchTextBox(addr_[k], [this, k] { addr_[k]->setText(PromptRules::CleanAddr(addr_[k]->text())); });
   }
-  right->addWidget(frameBranch_);
+  outer->addWidget(frameBranch_);
 
   frameJog_ = MakeFrame(this, QStringLiteral("FrameJog"), QStringLiteral("MMI Jogging"));
   auto* jl = new QVBoxLayout(frameJog_);
+  Compact(jl);
   jl->addWidget(MakeJogRow(frameJog_, lr_,
                            {"ChkJogLR", "LRjogparams", "DriveLR", "TxtLRJogSpeed", "TxtLRJogAccel", "LRSpeedUnit",
                             "LRAccelUnit"},
@@ -187,23 +227,9 @@ PromptDialog::PromptDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStr
   connect(ud_.drive, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!filling_ && i >= 0) SetUDUnits(i);
   });
-  right->addWidget(frameJog_);
-  right->addStretch();
-  grid->addLayout(right, 0, 1, 2, 1);
-
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(new QLabel(QStringLiteral("String Pool"), this));
-  gauge_ = new QProgressBar(this);
-  gauge_->setObjectName(QStringLiteral("PoolGauge"));
-  gauge_->setRange(0, 100);
-  gauge_->setTextVisible(false);
-  gauge_->setMaximumWidth(160);
-  bottom->addWidget(gauge_);
-  bottom->addStretch();
-  // Enter presses no button here: it neither applies nor closes the window.
-  NoDefaultButton();
-  AddStandardButtons(bottom);
-  outer->addLayout(bottom);
+  outer->addWidget(frameJog_);
+  outer->addStretch();
+  FixWidth(this);
 }
 
 QGroupBox* PromptDialog::MakeJogRow(QWidget* parent, JogControls& j, const JogNames& names,
@@ -211,6 +237,7 @@ QGroupBox* PromptDialog::MakeJogRow(QWidget* parent, JogControls& j, const JogNa
   auto* row = new QGroupBox(parent);
   row->setFlat(true);
   auto* v = new QVBoxLayout(row);
+  Compact(v, 0, 2);
   j.chk = new QCheckBox(caption, row);
   j.chk->setObjectName(QString::fromLatin1(names.chk));
   auto* head = new QHBoxLayout;
@@ -220,7 +247,9 @@ QGroupBox* PromptDialog::MakeJogRow(QWidget* parent, JogControls& j, const JogNa
   v->addLayout(head);
   j.params = new QWidget(row);
   j.params->setObjectName(QString::fromLatin1(names.params));
-  auto* g = new QGridLayout(j.params);
+  auto* g = new QHBoxLayout(j.params);
+  g->setContentsMargins(20, 0, 0, 0);
+  g->setSpacing(4);
   j.drive = new QComboBox(j.params);
   j.drive->setObjectName(QString::fromLatin1(names.drive));
   j.speed = Box(j.params, QString::fromLatin1(names.speed));
@@ -228,14 +257,22 @@ QGroupBox* PromptDialog::MakeJogRow(QWidget* parent, JogControls& j, const JogNa
   LimitTyping(j.accel, 4);
   j.speedUnit = Named(j.params, QString::fromLatin1(names.speedUnit), QString());
   j.accelUnit = Named(j.params, QString::fromLatin1(names.accelUnit), QString());
-  g->addWidget(new QLabel(QStringLiteral("Drive"), j.params), 0, 0);
-  g->addWidget(j.drive, 0, 1, 1, 2);
-  g->addWidget(new QLabel(QStringLiteral("Speed"), j.params), 1, 0);
-  g->addWidget(j.speed, 1, 1);
-  g->addWidget(j.speedUnit, 1, 2);
-  g->addWidget(new QLabel(QStringLiteral("Accel/Decel"), j.params), 2, 0);
-  g->addWidget(j.accel, 2, 1);
-  g->addWidget(j.accelUnit, 2, 2);
+  // The unit labels keep room for a unit name of the usual length.
+  const int unitWidth = j.params->fontMetrics().horizontalAdvance(QStringLiteral("inches/s/s"));
+  j.speedUnit->setMinimumWidth(unitWidth);
+  j.accelUnit->setMinimumWidth(unitWidth);
+  j.speed->setMaximumWidth(64);
+  j.accel->setMaximumWidth(48);
+  g->addWidget(new QLabel(QStringLiteral("Drive"), j.params));
+  g->addWidget(j.drive);
+  g->addSpacing(6);
+  g->addWidget(new QLabel(QStringLiteral("Speed"), j.params));
+  g->addWidget(j.speed);
+  g->addWidget(j.speedUnit);
+  g->addWidget(new QLabel(QStringLiteral("Accel/Decel"), j.params));
+  g->addWidget(j.accel);
+  g->addWidget(j.accelUnit);
+  g->addStretch();
   v->addWidget(j.params);
   WatchTextBox(j.speed, [this, &j] {
     j.speed->setText(PromptRules::CleanUpSpeed(j.speed->text(), State(), std::max(0, j.drive->currentIndex())));

@@ -13,7 +13,9 @@ ExecStatus::ExecStatus(AppState& st, RunWindowDeps deps, QWidget* parent)
     : RunWindowBase(st, RunKind::Status, std::move(deps), parent) {
   setObjectName(QStringLiteral("ExecStatus"));
   setWindowTitle(QStringLiteral("Execute"));
-  if (parent) move(parent->pos());
+  // The outer top-left corner meets the main window's: a window's move()
+  // places its frame, so the main window's frame corner is the one to take.
+  if (parent) move(parent->window()->frameGeometry().topLeft());
   resize(267, 467);
   frame_->setGeometry(8, 4, 249, 401);
   CreateINs();

@@ -75,13 +75,27 @@ void RunWindowBase::BuildFrameLabels() {
     columnNumbers_[k] = l;
   }
   // Legend: the lit picture and its meaning.
-  auto* legendLed = new QLabel(frame_);
-  legendLed->setObjectName(QStringLiteral("LegendLED"));
-  legendLed->setPixmap(LedPicture(Led::Green));
-  legendLed->setGeometry(8, Px(240) + 2, 12, 12);
-  auto* legend = new QLabel(QStringLiteral("= low (closed)"), frame_);
-  legend->setObjectName(QStringLiteral("lblLegend"));
-  legend->setGeometry(22, Px(240), 120, 16);
+  legendLed_ = new QLabel(frame_);
+  legendLed_->setObjectName(QStringLiteral("LegendLED"));
+  legendLed_->setPixmap(LedPicture(Led::Green));
+  legend_ = new QLabel(QStringLiteral("= low (closed)"), frame_);
+  legend_->setObjectName(QStringLiteral("lblLegend"));
+  PlaceLegend(Px(FitGrid(st_, kind_).driveHeaderLeft));
+}
+
+void RunWindowBase::PlaceLegend(int headerLeft) {
+  // Under the frame's caption, left of the "Drive" heading and above the
+  // column numbers; where the heading leaves too little room across (the
+  // four-axis hub) the text takes two lines.
+  constexpr int kLedLeft = 8, kLeft = 22, kTop = 13, kGap = 6;
+  const QFontMetrics fm(legend_->font());
+  const QString text = legend_->text();
+  const int room = headerLeft - kGap - kLeft;
+  const bool wrap = fm.horizontalAdvance(text) + 2 > room;
+  legend_->setWordWrap(wrap);
+  const QRect need = fm.boundingRect(QRect(0, 0, wrap ? room : 1000, 100), Qt::TextWordWrap, text);
+  legend_->setGeometry(kLeft, kTop, need.width() + 2, need.height());
+  legendLed_->setGeometry(kLedLeft, kTop + 1, 12, 12);
 }
 
 void RunWindowBase::CreateArray(IoArray a) {
@@ -192,6 +206,7 @@ void RunWindowBase::SetFormWidth() {
   const GridFit f = kav::FitGrid(st_, kind_);
   columnNumbers_[4]->setText(f.column5Caption);
   driveHeader_->setGeometry(Px(f.driveHeaderLeft), Px(180), 60, 14);
+  PlaceLegend(Px(f.driveHeaderLeft));
   if (kind_ == RunKind::Status) {
     frame_->move(f.frameLeft, frame_->y());
     frame_->resize(f.frameWidth, frame_->height());

@@ -95,6 +95,8 @@ class RunWindowBase : public QDialog, public RunWindow {
   bool unloaded_ = false;
   QGroupBox* frame_ = nullptr;
   QLabel* driveHeader_ = nullptr;
+  QLabel* legend_ = nullptr;
+  QLabel* legendLed_ = nullptr;
   std::array<QLabel*, 8> columnNumbers_{};
   std::array<std::vector<QLabel*>, 4> rowLabels_;
   std::array<std::vector<QLabel*>, 4> indicators_;
@@ -107,6 +109,8 @@ class RunWindowBase : public QDialog, public RunWindow {
 
  private:
   void BuildFrameLabels();
+  // The legend beside the "Drive" heading at the given left (pixels).
+  void PlaceLegend(int headerLeft);
   void CreateArray(IoArray a);
   void ShowHideArray(IoArray a);
   void BuildButtons();

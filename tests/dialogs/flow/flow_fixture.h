@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -15,6 +16,7 @@
 #include "dialogs/flow/register.h"
 #include "dialogs/common/instdialogregistry.h"
 #include "model/messages.h"
+#include "model/twips.h"
 
 namespace kav::testing {
 
@@ -65,6 +67,27 @@ class FlowDialogTest : public ::testing::Test {
     QApplication::sendEvent(box, &out);
   }
   void Ok(InstDialog* d) { d->OkClicked(); }
+  // The inner height a window of the outer height in twips has.
+  static int InnerOf(const QWidget* w, int twips) {
+    return twips::InnerHeight(twips, twips::FramePixels(w->frameGeometry().height(), w->height()));
+  }
+  // Nothing the window shows is cut off or squeezed: every shown control
+  // lies inside its parent and has at least the height it needs, and the
+  // window's layout needs no more than the window has.
+  static void ExpectFits(QWidget* window, const std::string& what) {
+    SCOPED_TRACE(what);
+    if (window->layout()) EXPECT_LE(window->layout()->minimumSize().height(), window->height());
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+      if (!c->isVisible() || c->objectName() == QLatin1String("invisible") || c->objectName().startsWith("qt_"))
+        continue;
+      const QString name = c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className())
+                                                    : c->objectName();
+      EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry())) << name.toStdString();
+      if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c))
+        EXPECT_GE(c->height(), std::min(c->minimumSizeHint().height(), c->sizeHint().height()) - 1)
+            << name.toStdString();
+    }
+  }
 
   AppState st;
   RecordingView view;

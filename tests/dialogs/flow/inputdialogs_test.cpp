@@ -165,6 +165,60 @@ TEST_F(InputDialogs, ModeSwitchKeepsTheWidth) {
   }
 }
 
+// Each mode has its height, outer, in twips, with the wait option and the
+// summary where the mode puts them; everything shown fits.
+TEST_F(InputDialogs, ModesHaveTheirHeightsAndPositions) {
+  st.Axes.DriveModel[0] = 1;   // eight inputs
+  st.Axes.DriveModel[1] = 20;  // with the X inputs: 16 grid rows
+  struct Case {
+    const char* window;
+    int axis;
+    bool multi;
+    int twips;
+    int chkWaitTop;     // If Input, pixels from the top of the inner area
+    int logicDescTwips; // from the top of the grid frame
+  };
+  const Case cases[] = {
+      {"IfInput", 0, false, 4000, 216, 0},   {"IfInput", 1, false, 4000, 216, 0},
+      {"IfInput", 0, true, 5280, 300, 2820}, {"IfInput", 1, true, 7185, 428, 4740},
+      {"WaitInput", 0, true, 5280, 0, 2820}, {"WaitInput", 1, true, 6855, 0, 4740},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.window) + " axis " + std::to_string(c.axis) + (c.multi ? " multi" : " single");
+    Line(0).Axis = static_cast<int16_t>(c.axis);
+    InstDialog* d = Open(QString::fromLatin1(c.window), 0);
+    Child<QRadioButton>(d, c.multi ? "OptSum" : "OptSingle")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(d->height(), InnerOf(d, c.twips)) << what;
+    if (c.chkWaitTop) EXPECT_EQ(Child<QCheckBox>(d, "ChkWait")->y(), c.chkWaitTop) << what;
+    if (c.logicDescTwips) EXPECT_EQ(Child<QLabel>(d, "LogicDesc")->y(), twips::ToPixels(c.logicDescTwips)) << what;
+    ExpectFits(d, what);
+    d->hide();
+  }
+}
+
+// One input on Wait Input: 5280 twips and the room of the jog settings
+// under the rest, none where they are hidden (the hub's own inputs).
+TEST_F(InputDialogs, WaitInputSingleAddsOnlyTheJogRoom) {
+  st.HubModel = 1;
+  st.Axes.DriveModel[0] = 1;
+  st.Axes.DriveModel[4] = 1;
+  Line(0).Axis = 0;
+  InstDialog* d = Open("WaitInput", 0);
+  auto* jog = Child<QWidget>(d, "FrameJog");
+  ASSERT_TRUE(jog->isVisible());
+  const int room = d->height() - InnerOf(d, 5280);
+  EXPECT_GT(room, 0);
+  EXPECT_LE(room, jog->height() + 6);
+  EXPECT_EQ(jog->geometry().bottom() + 1 + d->layout()->contentsMargins().bottom(), d->height());
+  ExpectFits(d, "with jog");
+  Child<QComboBox>(d, "Drive")->setCurrentIndex(4);  // "Hub"
+  QApplication::processEvents();
+  EXPECT_FALSE(jog->isVisible());
+  EXPECT_EQ(d->height(), InnerOf(d, 5280));
+  ExpectFits(d, "hub");
+}
+
 // Unit names come from the program file and the user: a label shows them
 // as typed, never as markup, and an "&" stays an "&".
 TEST_F(InputDialogs, UnitNamesShowAsTyped) {

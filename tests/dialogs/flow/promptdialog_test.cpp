@@ -89,6 +89,25 @@ TEST_F(PromptDialogTest, KindsShowTheirFramesAndHeights) {
   EXPECT_EQ(KindButton(d, kGetDistance)->text(), "Display text && get distance");
 }
 
+// Each kind has its window height, outer, in twips; what the kind shows fits
+// in it, the jog settings with both pairs ticked.
+TEST_F(PromptDialogTest, EachKindFitsItsHeight) {
+  InstDialog* d = OpenPrompt(0);
+  const int width = d->width();
+  const std::pair<int, int> cases[] = {{kShowText, 3450},    {kWaitEnterJog, 5925}, {kYesNoBranch, 3450},
+                                       {kGetDistance, 4530}, {kGetSpeed, 4530},     {kGetCount, 4530},
+                                       {kMenu, 5445}};
+  Child<QCheckBox>(d, "ChkJogLR")->click();
+  Child<QCheckBox>(d, "ChkJogUD")->click();
+  for (const auto& [kind, twips] : cases) {
+    KindButton(d, kind)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(d->height(), InnerOf(d, twips)) << kind;
+    EXPECT_EQ(d->width(), width) << kind;
+    ExpectFits(d, "kind " + std::to_string(kind));
+  }
+}
+
 TEST_F(PromptDialogTest, LimitBoxCorrectedWhenItLosesTheFocus) {
   st.Axes.UseUnits[0] = kTrue;
   st.Axes.StepsPerUnit[0] = 20000;

@@ -80,6 +80,48 @@ TEST(RunWindowLayout, StatusWindowFollowsHubAndDrives) {
   w.hide();
 }
 
+// Loading the status window puts its outer top-left corner on the main
+// window's, frame and title bar included.
+TEST(RunWindowLayout, StatusWindowCornerMeetsTheMainWindows) {
+  Rig r;
+  QWidget main;
+  main.resize(300, 200);
+  main.move(140, 90);
+  main.show();
+  QApplication::processEvents();
+  ExecStatus w(r.st, r.deps, &main);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.frameGeometry().topLeft(), main.frameGeometry().topLeft());
+  w.hide();
+}
+
+// The "Drive" heading and the legend beside it never touch, on either hub.
+TEST(RunWindowLayout, DriveHeadingClearOfTheLegend) {
+  Rig r;
+  for (int hub : {0, 1}) {
+    r.st.HubModel = static_cast<int16_t>(hub);
+    ExecStatus w(r.st, r.deps);
+    w.show();
+    auto* legend = w.findChild<QLabel*>("lblLegend");
+    auto* heading = w.findChild<QLabel*>("lblDriveIn");
+    ASSERT_TRUE(legend && heading);
+    // What the legend's text really covers.
+    const QRect text = legend->fontMetrics().boundingRect(legend->rect(), int(legend->alignment()) | Qt::TextWordWrap,
+                                                          legend->text());
+    const QRect drawn = text.translated(legend->pos());
+    const QRect head = QRect(heading->pos(), heading->fontMetrics().size(0, heading->text()));
+    EXPECT_FALSE(drawn.adjusted(-2, -2, 2, 2).intersects(head)) << hub;
+    EXPECT_TRUE(legend->rect().contains(text)) << hub;  // the legend is not cut off
+    // Nor does the legend reach the column numbers under it.
+    for (int k = 0; k < 5; ++k) {
+      auto* num = w.findChild<QLabel*>(k == 4 ? QStringLiteral("lbl5in") : QStringLiteral("Label2(%1)").arg(k));
+      EXPECT_FALSE(drawn.intersects(QRect(num->pos(), num->fontMetrics().size(0, num->text())))) << hub << " " << k;
+    }
+    w.hide();
+  }
+}
+
 TEST(RunWindowLayout, EmulatorDisplayKeypadAndGrid) {
   Rig r;
   PanelEmuState panel;
