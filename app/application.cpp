@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "dialogs/registerdialogs.h"
-#include "drives/ui/hardware.h"
+#include "drives/ui/hardwaredialog.h"
 #include "editor/editing/editingsetup.h"
 #include "editor/help/helpservice.h"
 #include "editor/mainwindow/longform.h"

@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <type_traits>
 
-#include "dialogs/motion-profile/feedlength.h"
-#include "dialogs/motion-profile/feedsetout.h"
+#include "dialogs/motion-profile/feedlengthdialog.h"
+#include "dialogs/motion-profile/feedsetoutdialog.h"
 #include "dialogs/motion-profile/graph/speedgraph.h"
 #include "dialogs/motion-profile/movecontrols.h"
 #include "dialogs/motion-profile/profile/moveprofile.h"
@@ -72,7 +72,7 @@ void Keystroke(benchmark::State& state) {
   kav::InitHardware(st.Axes);
   kav::FillMMINames(st);
   kav::ProgLine& l = st.Prog[0];
-  l.InstType = std::is_same_v<Dialog, kav::FeedSetOut> ? kav::kFeedSetOutput : kav::kFeedLengthSpeedChange;
+  l.InstType = std::is_same_v<Dialog, kav::FeedSetOutDialog> ? kav::kFeedSetOutput : kav::kFeedLengthSpeedChange;
   l.FeedDist = 100000;
   l.FeedDist2 = 50000;
   l.FeedSpeed = 2;
@@ -94,8 +94,8 @@ void Keystroke(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
   }
 }
-void BM_KeystrokeFeedLength(benchmark::State& state) { Keystroke<kav::FeedLength>(state); }
-void BM_KeystrokeFeedSetOut(benchmark::State& state) { Keystroke<kav::FeedSetOut>(state); }
+void BM_KeystrokeFeedLength(benchmark::State& state) { Keystroke<kav::FeedLengthDialog>(state); }
+void BM_KeystrokeFeedSetOut(benchmark::State& state) { Keystroke<kav::FeedSetOutDialog>(state); }
 BENCHMARK(BM_KeystrokeFeedLength)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeFeedSetOut)->Unit(benchmark::kMicrosecond);
 

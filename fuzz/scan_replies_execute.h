@@ -1,7 +1,5 @@
 #pragma once
-// The execute half of fuzz_scan_replies, in its own file: the drive checks
-// and the drive scan each name their "D" reply DriveScanReply, so their
-// headers do not go into one file.
+// The execute half of fuzz_scan_replies.
 #include "fakeport.h"
 #include "link/hubexchange.h"
 #include "model/appstate.h"

@@ -50,13 +50,13 @@ MvFields ParseMvReply(const MvReply& collected) {
   return f;
 }
 
-int16_t ScanModelAt(const DriveScanReply& reply, int axis) {
+int16_t ScanModelAt(const DriveScanBytes& reply, int axis) {
   const int at = 2 * axis + 1;
   if (axis < 0 || at >= reply.size()) return 100;
   return ModelFromDriveCode(static_cast<uint8_t>(reply[at]));
 }
 
-QString RevisionAt(const RevisionReply& reply, int axis) {
+QString RevisionAt(const RevisionBytes& reply, int axis) {
   const int at = 3 * axis;
   if (axis < 0 || at + 3 > reply.size()) return {};
   return QString::fromLatin1(reply.mid(at, 1)) + u'.' + QString::fromLatin1(reply.mid(at + 1, 2));

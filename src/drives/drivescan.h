@@ -16,9 +16,9 @@ namespace kav {
 inline constexpr double kMvTimeout = 0.1;
 
 // The hub's reply to "D": an unused byte and the drive-type number per axis.
-using DriveScanReply = QByteArray;
+using DriveScanBytes = QByteArray;
 // The hub's reply to "R": three digits per axis, d D1 D2 for "d.D1D2".
-using RevisionReply = QByteArray;
+using RevisionBytes = QByteArray;
 // A drive's reply to its address and "MV" through the pass-through.
 using MvReply = QByteArray;
 
@@ -35,9 +35,9 @@ MvFields ParseMvReply(const MvReply& collected);
 
 // The model code of an axis in the "D" reply (byte 2a + 2); 100 when the
 // reply is too short or the number unknown.
-int16_t ScanModelAt(const DriveScanReply& driveReply, int axis);
+int16_t ScanModelAt(const DriveScanBytes& driveReply, int axis);
 // The revision text of an axis in the "R" reply ("1.05"); empty when short.
-QString RevisionAt(const RevisionReply& revisionReply, int axis);
+QString RevisionAt(const RevisionBytes& revisionReply, int axis);
 // A firmware number in its shortest decimal form (105 -> "1.05", 110 -> "1.1").
 QString FirmwareNumberText(int number);
 

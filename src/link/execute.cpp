@@ -24,8 +24,8 @@ QString Num(int v) { return QString::number(v); }
 
 }  // namespace
 
-DriveScanReply ReadDriveScan(const QByteArray& reply, int axisCount) {
-  DriveScanReply r;
+ScannedModels ReadDriveScan(const QByteArray& reply, int axisCount) {
+  ScannedModels r;
   for (int i = 0; i < axisCount && i < 8 && 2 * i + 1 < reply.size(); ++i) {
     r.expected[i] = static_cast<uint8_t>(reply[2 * i]);
     r.found[i] = ModelFromDriveCode(static_cast<uint8_t>(reply[2 * i + 1]));
@@ -63,7 +63,7 @@ std::optional<Message> FirmwarePass(const AppState& st) {
   return std::nullopt;
 }
 
-std::optional<Message> MissingPass(const AppState& st, const DriveScanReply& scan) {
+std::optional<Message> MissingPass(const AppState& st, const ScannedModels& scan) {
   const int n = std::min<int>(AxisCount(st), 8);
   for (int i = 0; i < n; ++i) {
     if (scan.expected[i] == 0 || scan.found[i] != 0) continue;
@@ -79,7 +79,7 @@ std::optional<Message> MissingPass(const AppState& st, const DriveScanReply& sca
   return std::nullopt;
 }
 
-std::vector<Message> ModelPass(const AppState& st, const DriveScanReply& scan) {
+std::vector<Message> ModelPass(const AppState& st, const ScannedModels& scan) {
   std::vector<Message> out;
   const int n = std::min<int>(AxisCount(st), 8);
   for (int i = 0; i < n; ++i) {
@@ -128,7 +128,7 @@ bool AllDrivesOK(HubExchange& ex, AppState& st) {
                       kAppName, MsgButtons::Ok, MsgIcon::Question);
     return false;
   }
-  const DriveScanReply scan = ReadDriveScan(*reply, n);
+  const ScannedModels scan = ReadDriveScan(*reply, n);
   ScanDrivesRV(ex, st);
   if (auto refusal = FirmwarePass(st)) {
     st.Messages().Show(*refusal);

@@ -13,18 +13,18 @@ namespace kav {
 
 // The hub's answer to "D", per axis: the model the stored program expects
 // and the model the drive reports (mapped).
-struct DriveScanReply {
+struct ScannedModels {
   std::array<int16_t, 8> expected{};
   std::array<int16_t, 8> found{};
 };
 // The hub's answer to "R" during the drive checks: three digits "dDD" per
 // axis, the revision d.DD.
-using RevisionReply = QByteArray;
+using RevisionTriples = QByteArray;
 // The hub's one-character answer to "E": "X" status window, "M" emulator.
 using ExecReply = char;
 
 // Reads the first 2 * axisCount bytes of the answer; what follows is ignored.
-DriveScanReply ReadDriveScan(const QByteArray& reply, int axisCount);
+ScannedModels ReadDriveScan(const QByteArray& reply, int axisCount);
 // The revision of one "dDD" triple (d.DD); text that does not start with a
 // number reads as 0.
 float RevisionOf(const QByteArray& triple);
@@ -36,8 +36,8 @@ float CSrevision(const AppState& st, int axis);
 // and the missing pass give the first refusal; the model pass gives one
 // Yes/No question per axis with another model.
 std::optional<Message> FirmwarePass(const AppState& st);
-std::optional<Message> MissingPass(const AppState& st, const DriveScanReply& scan);
-std::vector<Message> ModelPass(const AppState& st, const DriveScanReply& scan);
+std::optional<Message> MissingPass(const AppState& st, const ScannedModels& scan);
+std::vector<Message> ModelPass(const AppState& st, const ScannedModels& scan);
 
 // "R": fills st.Axes.DriveRevision of axes 0..AxisCount-1; on silence the
 // user is told and the revisions stay. Leaves receive events on.

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "drives/ui/hardware.h"
+#include "drives/ui/hardwaredialog.h"
 #include "fakehub.h"
 #include "model/models.h"
 
@@ -54,14 +54,14 @@ struct WindowRig {
     InitProg(hub.st);
   }
   void Open() {
-    window = std::make_unique<Hardware>(hub.st, nullptr, [this](const QString& d) { helpDocs << d; },
+    window = std::make_unique<HardwareDialog>(hub.st, nullptr, [this](const QString& d) { helpDocs << d; },
                                         [this] { return &hub.ex; });
     window->Activate();
     window->show();
   }
   test::FakeHub hub;
   QStringList helpDocs;
-  std::unique_ptr<Hardware> window;
+  std::unique_ptr<HardwareDialog> window;
 };
 
 TEST(DriveWindow, RowsFollowTheHubModelAndTheModels) {
@@ -69,7 +69,7 @@ TEST(DriveWindow, RowsFollowTheHubModelAndTheModels) {
   rig.hub.st.HubModel = 1;
   rig.hub.st.Axes.DriveModel[1] = 46;
   rig.Open();
-  Hardware& w = *rig.window;
+  HardwareDialog& w = *rig.window;
   EXPECT_EQ(w.windowTitle(), "Configure Drives");
   EXPECT_EQ(w.objectName(), "Hardware");
   for (int a = 0; a < 8; ++a) EXPECT_EQ(Find<QComboBox>(w, N("ModelList", a))->isVisible(), a < 4) << a;
@@ -109,7 +109,7 @@ TEST(DriveWindow, OkStoresCleanedTextsAndRescalesCancelDrops) {
   line.AccelRate = line.DecelRate = 100;
   const AxisConfig before = rig.hub.st.Axes;
   rig.Open();
-  Hardware& w = *rig.window;
+  HardwareDialog& w = *rig.window;
   Type(Find<QLineEdit>(w, N("TxtUUpitch", 0)), "40000");
   Type(Find<QLineEdit>(w, N("TxtCurrent", 0)), "-3");
   EXPECT_EQ(Find<QLineEdit>(w, N("TxtCurrent", 0))->text(), "0.20");
@@ -155,7 +155,7 @@ TEST(DriveWindow, CurrentPanelEditsTheWorkingCopy) {
   WindowRig rig;
   rig.hub.st.Axes.DriveModel[1] = 10;
   rig.Open();
-  Hardware& w = *rig.window;
+  HardwareDialog& w = *rig.window;
   QLabel* label = Find<QLabel>(w, N("lblCurrent", 1));
   Click(label);
   QFrame* panel = Find<QFrame>(w, "CurrentPanel");
@@ -179,7 +179,7 @@ TEST(DriveWindow, ScanFillsThePanelAndCopiesTheModels) {
   rig.hub.revisions = QByteArray(24, '1');
   rig.hub.mv[4] = "x105A050B\r";
   rig.Open();
-  Hardware& w = *rig.window;
+  HardwareDialog& w = *rig.window;
   Find<QPushButton>(w, "Scan")->click();
   ASSERT_TRUE(Find<QFrame>(w, "ScanPanel")->isVisible());
   EXPECT_TRUE(Find<QWidget>(w, "HubPic")->isVisible());

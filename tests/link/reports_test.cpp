@@ -98,7 +98,7 @@ TEST(HubReports, FaultWindowTextsByFamily) {
 
 TEST(DriveChecks, ReadsScanAndRevisions) {
   const QByteArray reply("\x1f\x1f\x00\x00\x0a\x63\x00\x31\x07\x07", 10);
-  const DriveScanReply s = ReadDriveScan(reply, 4);
+  const ScannedModels s = ReadDriveScan(reply, 4);
   EXPECT_EQ(s.expected[0], 31);
   EXPECT_EQ(s.found[0], ModelFromDriveCode(31));
   EXPECT_EQ(s.found[2], 100);  // number not in the table
@@ -130,7 +130,7 @@ TEST(DriveChecks, PassesInTheirOrderWithExactTexts) {
   st.Axes.DriveRevision[0] = 1.5f;
   EXPECT_TRUE(FirmwarePass(st)->text.endsWith(QStringLiteral("version 1.89 or later. Your drive has version 1.5.")));
 
-  DriveScanReply scan;
+  ScannedModels scan;
   scan.expected = {10, 0, 12, 10, 10, 0, 0, 0};
   scan.found = {10, 0, 0, 44, 100, 31, 0, 0};
   auto missing = MissingPass(st, scan);

@@ -28,7 +28,7 @@ QString DistBoxText(int32_t steps, const AxisConfig& cfg, int axis) {
   return QString::number(steps / spu, 'g', 17);
 }
 
-DistFix CleanUpDist(const QString& typed, const AxisConfig& cfg, int axis, DistRange range) {
+DistFix CleanUpDist(const QString& typed, const AxisConfig& cfg, int axis, DistRange range, int32_t minSteps) {
   const double lo = range == DistRange::Signed ? -kMaxDist : kMinDist;
   const double hi = kMaxDist;
   const bool units = UnitsOn(cfg, axis);
@@ -37,6 +37,7 @@ DistFix CleanUpDist(const QString& typed, const AxisConfig& cfg, int axis, DistR
   DistFix f;
   f.steps = static_cast<int32_t>(std::clamp<int64_t>(RoundHalfEven(v * spu), static_cast<int64_t>(lo),
                                                      static_cast<int64_t>(hi)));
+  if (range == DistRange::Positive) f.steps = std::max(f.steps, std::min(std::max(minSteps, kMinDist), kMaxDist));
   f.text = DistBoxText(f.steps, cfg, axis);
   return f;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/axisconfig.h"
+#include "model/units.h"
 
 namespace kav {
 
@@ -22,8 +23,12 @@ QString DistBoxText(int32_t steps, const AxisConfig& cfg, int axis);
 // 16,000,000. Read in the axis's user units when it has them on (the bounds
 // are then those steps over the steps per unit), to the nearest whole step,
 // halves to even. A steps-per-unit of 0 or less reads the text as steps.
+// A positive distance is further raised to minSteps (compared in whole
+// steps, never above the largest distance): a move that has to stop within
+// its distance.
 enum class DistRange { Positive, Signed };
-DistFix CleanUpDist(const QString& typed, const AxisConfig& cfg, int axis, DistRange range = DistRange::Positive);
+DistFix CleanUpDist(const QString& typed, const AxisConfig& cfg, int axis, DistRange range = DistRange::Positive,
+                    int32_t minSteps = kMinDist);
 
 // The second distance of a move: as CleanUpDist, then lowered to `dist`
 // (the distance as last cleaned up) when larger.

@@ -28,8 +28,10 @@ bool PanelVarChoice::FromPanel() const { return tick_->isChecked(); }
 
 int PanelVarChoice::Index() const { return PanelVarIndex(list_->currentIndex()); }
 
-void PanelVarChoice::Apply() {
-  const PanelVarEnable e = PanelVarEnabled(tick_->isChecked());
+void PanelVarChoice::Apply() { Set(tick_->isChecked()); }
+
+void PanelVarChoice::Set(bool fromPanel) {
+  const PanelVarEnable e = PanelVarEnabled(fromPanel);
   list_->setEnabled(e.list);
   for (QWidget* w : entries_)
     if (w) w->setEnabled(e.entry);

@@ -25,6 +25,10 @@ class PanelVarChoice : public QObject {
   int Index() const;
   // Enabled states from the tick.
   void Apply();
+  // Enabled states for a value typed (false: list disabled, entries
+  // enabled) or taken from the variable (true), whatever the tick shows:
+  // the blank/unblank procedures of the move windows.
+  void Set(bool fromPanel);
 
  private:
   QCheckBox* tick_;

@@ -200,21 +200,16 @@ void MoveControls::SetBarLimits() {
   ApplyBarLimits(kav::SetBarLimits(opt_.formName, st_.Axes, Axis()), SpeedBar, AccelBar, decelbar, nullptr);
 }
 
-namespace {
-void Enable(bool fromPanel, QWidget* list, std::initializer_list<QWidget*> entries) {
-  const PanelVarEnable e = PanelVarEnabled(fromPanel);
-  if (list) list->setEnabled(e.list);
-  for (QWidget* w : entries)
-    if (w) w->setEnabled(e.entry);
+void MoveControls::blankmmidst() { distChoice_->Set(false); }
+void MoveControls::unblankmmidst() { distChoice_->Set(true); }
+void MoveControls::blankmmispd() { speedChoice_->Set(false); }
+void MoveControls::unblankmmispd() { speedChoice_->Set(true); }
+void MoveControls::blankMMIdst2() {
+  if (dist2Choice_) dist2Choice_->Set(false);
 }
-}  // namespace
-
-void MoveControls::blankmmidst() { Enable(false, dstname, {disttext}); }
-void MoveControls::unblankmmidst() { Enable(true, dstname, {disttext}); }
-void MoveControls::blankmmispd() { Enable(false, spdname, {SpeedText, SpeedBar}); }
-void MoveControls::unblankmmispd() { Enable(true, spdname, {SpeedText, SpeedBar}); }
-void MoveControls::blankMMIdst2() { Enable(false, dst2name, {Dist2Text}); }
-void MoveControls::unblankMMIdst2() { Enable(true, dst2name, {Dist2Text}); }
+void MoveControls::unblankMMIdst2() {
+  if (dist2Choice_) dist2Choice_->Set(true);
+}
 
 void MoveControls::EnterPressed() {
   FixSpeed();

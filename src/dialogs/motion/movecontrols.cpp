@@ -88,13 +88,6 @@ MoveControls::MoveControls(QWidget* dialog, AppState& st, const MoveMembers& m)
   }
 }
 
-void SetPanelVarEnabled(bool fromPanel, QWidget* list, std::initializer_list<QWidget*> entries) {
-  const PanelVarEnable e = PanelVarEnabled(fromPanel);
-  if (list) list->setEnabled(e.list);
-  for (QWidget* w : entries)
-    if (w) w->setEnabled(e.entry);
-}
-
 QScrollBar* MoveControls::MakeBar(const char* name, int max, int largeChange) {
   auto* bar = new QScrollBar(Qt::Horizontal, dialog_);
   bar->setObjectName(QString::fromLatin1(name));
@@ -229,10 +222,18 @@ void MoveControls::FillLists(const AppState& st) {
   --updating_;
 }
 
-void MoveControls::blankmmidst() { SetPanelVarEnabled(false, dstname, {disttext}); }
-void MoveControls::unblankmmidst() { SetPanelVarEnabled(true, dstname, {disttext}); }
-void MoveControls::blankmmispd() { SetPanelVarEnabled(false, spdname, {SpeedText, SpeedBar}); }
-void MoveControls::unblankmmispd() { SetPanelVarEnabled(true, spdname, {SpeedText, SpeedBar}); }
+void MoveControls::blankmmidst() {
+  if (distChoice_) distChoice_->Set(false);
+}
+void MoveControls::unblankmmidst() {
+  if (distChoice_) distChoice_->Set(true);
+}
+void MoveControls::blankmmispd() {
+  if (speedChoice_) speedChoice_->Set(false);
+}
+void MoveControls::unblankmmispd() {
+  if (speedChoice_) speedChoice_->Set(true);
+}
 
 void MoveControls::ToControls(const MoveFields& f) {
   ++updating_;

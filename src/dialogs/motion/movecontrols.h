@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <initializer_list>
 #include <vector>
 
 #include "dialogs/common/optionbuttons.h"
@@ -118,8 +117,6 @@ class MoveControls : public QObject {
   std::vector<QLineEdit*> boxes_;
 };
 
-// The enabled states of a value and the panel variable that may replace it.
-void SetPanelVarEnabled(bool fromPanel, QWidget* list, std::initializer_list<QWidget*> entries);
 // Sets a box's text only when it differs (keeps the cursor and the
 // modified flag of an unchanged box).
 void SetBoxText(QLineEdit* box, const QString& text);

@@ -35,24 +35,6 @@ bool UnitsOn(const AxisConfig& cfg, int axis) {
 }
 }  // namespace
 
-DistClean CleanUpDist(const QString& text, const AxisConfig& cfg, int axis, int32_t minSteps) {
-  const DistFix d = kav::CleanUpDist(text, cfg, axis);
-  DistClean r{d.steps, d.text};
-  // The minimum is a whole number of steps; the distance never goes below
-  // it, and never above the largest distance.
-  const int32_t floor = std::min(std::max(minSteps, kMinDist), kMaxDist);
-  if (r.steps < floor) {
-    r.steps = floor;
-    r.text = DistBoxText(r.steps, cfg, axis);
-  }
-  return r;
-}
-
-DelayClean CleanUpRetDelay(const QString& text) {
-  const DelayFix d = CleanUpDelay(text);
-  return DelayClean{d.text, d.bar};
-}
-
 QString AccelText(double v, const AxisConfig& cfg, int axis) {
   QString text = FormatAccel(v, cfg, axis);
   if (!UnitsOn(cfg, axis)) return text;
@@ -104,13 +86,13 @@ int MoveFamily::SpeedBarValue(const MoveFields& f, int v) const {
 int MoveFamily::AccelBarValue(const MoveFields& f, int v) const { return ClampInt(v, f.limits.accelMin, kMaxAccel); }
 
 void MoveFamily::CleanUpDist(MoveFields& f, const AxisConfig& cfg, int32_t minSteps) const {
-  const DistClean d = motion::CleanUpDist(f.distText, cfg, f.axis, minSteps);
+  const DistFix d = kav::CleanUpDist(f.distText, cfg, f.axis, DistRange::Positive, minSteps);
   f.DistSteps = d.steps;
   f.distText = d.text;
 }
 
 void MoveFamily::CleanUpRetDelay(MoveFields& f) const {
-  const DelayClean d = motion::CleanUpRetDelay(f.retDelayText);
+  const DelayFix d = CleanUpDelay(f.retDelayText);
   f.retDelayText = d.text;
   f.retDelayBar = d.bar;
 }

@@ -23,21 +23,6 @@ int AxisIndex(int stored, const AppState& st);
 int ClampInt(int64_t v, int lo, int hi);
 QString PlainDecimal(double v);  // as many digits as needed, no trailing zeros
 
-// A distance box normalised: one step to 16,000,000 steps, never below
-// minSteps (compared in whole steps), shown with FormatDist.
-struct DistClean {
-  int32_t steps = 1;
-  QString text;
-};
-DistClean CleanUpDist(const QString& text, const AxisConfig& cfg, int axis, int32_t minSteps = 1);
-
-// The return delay: 0.01 .. 300 s shown "#0.00", the slider in 1/100 s.
-struct DelayClean {
-  QString text;
-  int bar = 1;
-};
-DelayClean CleanUpRetDelay(const QString& text);
-
 // An acceleration as its text box shows it: FormatAccel, with as many more
 // decimals as it takes for the text to read back as the same whole rev/s².
 QString AccelText(double revsPerSec2, const AxisConfig& cfg, int axis);

@@ -1,11 +1,11 @@
 #include "dialogs/motion/register.h"
 
-#include "dialogs/motion/changecurrent.h"
-#include "dialogs/motion/feedreturn.h"
-#include "dialogs/motion/seekhome.h"
-#include "dialogs/motion/sensorfeed.h"
-#include "dialogs/motion/setposn.h"
-#include "dialogs/motion/startstop.h"
+#include "dialogs/motion/changecurrentdialog.h"
+#include "dialogs/motion/feedreturndialog.h"
+#include "dialogs/motion/seekhomedialog.h"
+#include "dialogs/motion/sensorfeeddialog.h"
+#include "dialogs/motion/setposndialog.h"
+#include "dialogs/motion/startstopdialog.h"
 #include "dialogs/common/instdialogregistry.h"
 
 namespace kav {
@@ -19,13 +19,13 @@ void Add(InstDialogRegistry& registry, const char* name) {
 }  // namespace
 
 void RegisterMotionDialogs(InstDialogRegistry& registry) {
-  Add<motion::FeedReturn>(registry, "FeedReturn");
-  Add<motion::FeedSense>(registry, "FeedSense");
-  Add<motion::FeedSenseRet>(registry, "FeedSenseRet");
-  Add<motion::SeekHome>(registry, "SeekHome");
-  Add<motion::StartStop>(registry, "StartStop");
-  Add<motion::SetPosn>(registry, "SetPosn");
-  Add<motion::ChangeCurrent>(registry, "ChangeCurrent");
+  Add<motion::FeedReturnDialog>(registry, "FeedReturn");
+  Add<motion::FeedSenseDialog>(registry, "FeedSense");
+  Add<motion::FeedSenseRetDialog>(registry, "FeedSenseRet");
+  Add<motion::SeekHomeDialog>(registry, "SeekHome");
+  Add<motion::StartStopDialog>(registry, "StartStop");
+  Add<motion::SetPosnDialog>(registry, "SetPosn");
+  Add<motion::ChangeCurrentDialog>(registry, "ChangeCurrent");
 }
 
 }  // namespace kav

@@ -14,9 +14,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "dialogs/motion-profile/feedlength.h"
-#include "dialogs/motion-profile/feedposn.h"
-#include "dialogs/motion-profile/feedsetout.h"
+#include "dialogs/motion-profile/feedlengthdialog.h"
+#include "dialogs/motion-profile/feedposndialog.h"
+#include "dialogs/motion-profile/feedsetoutdialog.h"
 #include "dialogs/motion-profile/graph/speedgraph.h"
 #include "dialogs/motion-profile/movecontrols.h"
 #include "dialogs/motion-profile/register.h"
@@ -107,7 +107,7 @@ TEST(FeedLengthDialog, ActivationShowsAStoredLine) {
   l.MMIDist2Var = 3;
   l.Direction = 1;
   l.WaitThisMove = kTrue;
-  FeedLength dlg(f.st);
+  FeedLengthDialog dlg(f.st);
   dlg.show();
   EXPECT_EQ(Find<QLineEdit>(dlg, "disttext")->text(), "1200");
   EXPECT_EQ(Find<QLineEdit>(dlg, "Dist2Text")->text(), "600");
@@ -143,7 +143,7 @@ TEST(FeedLengthDialog, ActivationShowsAStoredLine) {
 TEST(FeedLengthDialog, EnterCleansUpAndStaysOpenEscDoesNothingOkStoresCleanedValues) {
   Fixture f;
   f.line() = MoveLine(kFeedLength);
-  FeedLength dlg(f.st);
+  FeedLengthDialog dlg(f.st);
   dlg.show();
   auto* dist = Find<QLineEdit>(dlg, "disttext");
   auto* speed = Find<QLineEdit>(dlg, "SpeedText");
@@ -188,7 +188,7 @@ TEST(FeedLengthDialog, EnterCleansUpAndStaysOpenEscDoesNothingOkStoresCleanedVal
 TEST(FeedLengthDialog, AxisChangeReadsTheTextsInTheNewUnits) {
   Fixture f;
   f.line() = MoveLine(kFeedLength);
-  FeedLength dlg(f.st);
+  FeedLengthDialog dlg(f.st);
   dlg.show();
   auto* dist = Find<QLineEdit>(dlg, "disttext");
   dist->setText("2.5");
@@ -207,7 +207,7 @@ TEST(FeedLengthDialog, AxisChangeReadsTheTextsInTheNewUnits) {
 TEST(FeedLengthDialog, AnalysisOnLeavingParametersAndTheNoteForPanelVariables) {
   Fixture f;
   f.line() = MoveLine(kFeedLength);
-  FeedLength dlg(f.st);
+  FeedLengthDialog dlg(f.st);
   dlg.show();
   auto* tabs = Find<QTabWidget>(dlg, "SSTab1");
   tabs->setCurrentIndex(2);  // Parameters -> Graph: recomputed
@@ -249,7 +249,7 @@ TEST(FeedLengthDialog, AnalysisOnLeavingParametersAndTheNoteForPanelVariables) {
 TEST(FeedLengthDialog, TabChangesRowsAndTickLabels) {
   Fixture f;
   f.line() = MoveLine(kFeedLengthSpeedChange);  // both speeds reached: six rows
-  FeedLength dlg(f.st);
+  FeedLengthDialog dlg(f.st);
   dlg.show();
   auto* tabs = Find<QTabWidget>(dlg, "SSTab1");
   tabs->setCurrentIndex(0);
@@ -293,7 +293,7 @@ TEST(FeedPosnDialog, SignedPositionEnterEscOkAndAxisChange) {
   l.FeedSpeed = 1.03f;  // the box shows the stored speed, the bar its nearest step
   l.DistFromMMI = kTrue;
   l.MMIVar = 16;
-  FeedPosn dlg(f.st);
+  FeedPosnDialog dlg(f.st);
   dlg.show();
   auto* dist = Find<QLineEdit>(dlg, "disttext");
   EXPECT_EQ(dist->text(), "-2.5");
@@ -340,7 +340,7 @@ TEST(FeedSetOutDialog, ActivationCorrectsTheLineAndShowsItsOutputs) {
   l.IOnum = 129;
   l.IOcond = kOutLowPulse;
   l.Duration = 0;
-  FeedSetOut dlg(f.st);
+  FeedSetOutDialog dlg(f.st);
   dlg.show();
   EXPECT_EQ(l.IOnum, 0);
   EXPECT_EQ(l.Duration, 1);
@@ -373,7 +373,7 @@ TEST(FeedSetOutDialog, EnterEscOkAndTheTabsRefresh) {
   l.IOcond = kOutHigh;
   l.Duration = 10;
   l.FeedSpeed2 = 7.5f;
-  FeedSetOut dlg(f.st);
+  FeedSetOutDialog dlg(f.st);
   dlg.show();
   QTest::keyClick(Find<QLineEdit>(dlg, "disttext"), Qt::Key_Return);
   EXPECT_TRUE(dlg.isVisible());
@@ -419,5 +419,5 @@ TEST(FeedDialogs, RegisteredWithThePicker) {
   RegisterMotionProfileDialogs(registry);
   for (int type : {kFeedLength, kFeedLengthSpeedChange, kFeedPosition, kFeedSetOutput})
     EXPECT_TRUE(registry.HasType(type)) << type;
-  EXPECT_NE(dynamic_cast<FeedSetOut*>(registry.DialogForType(kFeedSetOutput)), nullptr);
+  EXPECT_NE(dynamic_cast<FeedSetOutDialog*>(registry.DialogForType(kFeedSetOutput)), nullptr);
 }

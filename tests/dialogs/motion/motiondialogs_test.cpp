@@ -12,13 +12,13 @@
 
 #include <optional>
 
-#include "dialogs/motion/changecurrent.h"
-#include "dialogs/motion/feedreturn.h"
+#include "dialogs/motion/changecurrentdialog.h"
+#include "dialogs/motion/feedreturndialog.h"
 #include "dialogs/motion/register.h"
-#include "dialogs/motion/seekhome.h"
-#include "dialogs/motion/sensorfeed.h"
-#include "dialogs/motion/setposn.h"
-#include "dialogs/motion/startstop.h"
+#include "dialogs/motion/seekhomedialog.h"
+#include "dialogs/motion/sensorfeeddialog.h"
+#include "dialogs/motion/setposndialog.h"
+#include "dialogs/motion/startstopdialog.h"
 #include "dialogs/common/instdialogregistry.h"
 #include "files/programfile.h"
 #include "model/units.h"
@@ -97,7 +97,7 @@ TEST_F(MotionDialogs, FeedReturnShowsTheLineEnterNormalisesEscDoesNothing) {
   Rec().Direction = 1;
   Rec().ProceedAtOnce = kTrue;
   const ProgLine before = Rec();
-  FeedReturn dlg(st);
+  FeedReturnDialog dlg(st);
   Open(dlg);
   EXPECT_EQ(Child<QLineEdit>(dlg, "disttext")->text(), "1.5");
   EXPECT_EQ(Child<QLineEdit>(dlg, "SpeedText")->text(), "2.5000");
@@ -132,7 +132,7 @@ TEST_F(MotionDialogs, FeedReturnChangeOfAxisAppliesTheNewLimitsFirstAndOkStores)
   ResetLineFields(Rec());
   Rec().FeedSpeed = 0.1f;  // below the slow drive's minimum
   Rec().AccelRate = 2;
-  FeedReturn dlg(st);
+  FeedReturnDialog dlg(st);
   Open(dlg);
   auto* speedBar = Child<QScrollBar>(dlg, "SpeedBar");
   EXPECT_EQ(speedBar->value(), 4);
@@ -163,7 +163,7 @@ TEST_F(MotionDialogs, FeedSenseOpensTheSafetyLineAndRefusesAHiddenInput) {
   Rec().SafetyLimitDist = 10000;
   Rec().Axis = 4;  // three-input drive
   Rec().IOnum = 5;
-  FeedSense dlg(st);
+  FeedSenseDialog dlg(st);
   Open(dlg);
   EXPECT_TRUE(Child<QCheckBox>(dlg, "ChkSafety")->isChecked());
   EXPECT_EQ(Child<QLineEdit>(dlg, "SafetyLine")->text(), "1");
@@ -194,7 +194,7 @@ TEST_F(MotionDialogs, FeedSenseRetStoresTheReturnSpeedItShows) {
   ResetLineFields(Rec());
   Rec().InstType = kFeedSensorReturn;
   Rec().Duration = 0;
-  FeedSenseRet dlg(st);
+  FeedSenseRetDialog dlg(st);
   Open(dlg);
   EXPECT_EQ(Rec().Duration, 1);
   EXPECT_EQ(Child<QLabel>(dlg, "distunit")->text(), "rev beyond sensor");
@@ -217,7 +217,7 @@ TEST_F(MotionDialogs, SeekHomeHasNoDefaultButtonAndShowsTheClearance) {
   Rec().IOnum = 130;
   SetDrive(st, 0, {.model = 21});
   const ProgLine before = Rec();
-  SeekHome dlg(st);
+  SeekHomeDialog dlg(st);
   Open(dlg);
   EXPECT_EQ(Child<QLabel>(dlg, "deceldist")->text(), "0.500");
   EXPECT_TRUE(Element(dlg, "OptIn", 130)->isChecked());
@@ -238,7 +238,7 @@ TEST_F(MotionDialogs, StartStopEnterIsOkAndModesDimTheGroups) {
   ResetLineFields(Rec());
   Rec().InstType = kStartStop;
   Rec().SubType = 7;
-  StartStop dlg(st);
+  StartStopDialog dlg(st);
   Open(dlg);
   EXPECT_TRUE(Child<QRadioButton>(dlg, "optStopAll")->isChecked());
   EXPECT_FALSE(Child<QWidget>(dlg, "FrameSpeed")->isEnabled());
@@ -261,7 +261,7 @@ TEST_F(MotionDialogs, SetPositionStoresTheSignedPosition) {
   Rec().InstType = kSetPosition;
   Rec().FeedDist = 10000;
   Rec().Direction = 1;
-  SetPosn dlg(st);
+  SetPosnDialog dlg(st);
   Open(dlg);
   auto* box = Child<QLineEdit>(dlg, "disttext");
   EXPECT_EQ(box->text(), "-0.5");
@@ -277,7 +277,7 @@ TEST_F(MotionDialogs, ChangeCurrentActionsAndTheCurrentLimit) {
   Rec().InstType = kMotorOnOff;
   Rec().MotorOn = kTrue;
   Rec().IdleCurrentCode = 3;
-  ChangeCurrent dlg(st);
+  ChangeCurrentDialog dlg(st);
   Open(dlg);
   EXPECT_TRUE(Child<QRadioButton>(dlg, "OptResume")->isChecked());
   EXPECT_EQ(Child<QRadioButton>(dlg, "OptResume")->text(), "Resume normal current (1 A)");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "dialogs/common/movevalues.h"
 #include "dialogs/common/slidertext.h"
 #include "dialogs/motion/feedreturnrules.h"
 #include "model/numconv.h"
@@ -42,7 +43,7 @@ TEST(MoveRules, DistanceIsClippedToOneStepAndSixteenMillion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    const DistClean d = CleanUpDist(c.typed, st.Axes, c.axis, c.min);
+    const DistFix d = CleanUpDist(c.typed, st.Axes, c.axis, DistRange::Positive, c.min);
     EXPECT_EQ(d.steps, c.steps);
     EXPECT_EQ(d.text, c.shown);
   }
@@ -57,7 +58,7 @@ TEST(MoveRules, ReturnDelayAndPlainNumbers) {
   const Case cases[] = {{"0", "0.01", 1}, {"1000", "300.00", 30000}, {"1.234", "1.23", 123},
                         {"x", "0.01", 1}, {"0.125", "0.13", 13}};
   for (const Case& c : cases) {
-    const DelayClean d = CleanUpRetDelay(c.typed);
+    const DelayFix d = CleanUpDelay(c.typed);
     EXPECT_EQ(d.text, c.shown) << c.typed;
     EXPECT_EQ(d.bar, c.bar) << c.typed;
   }

@@ -1,4 +1,4 @@
-#include "dialogs/motion/sensorfeed.h"
+#include "dialogs/motion/sensorfeeddialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -127,7 +127,7 @@ typename SensorFeedDialog<Rules>::Fields SensorFeedDialog<Rules>::FromControls()
 template class SensorFeedDialog<FeedSenseRules>;
 template class SensorFeedDialog<FeedSenseRetRules>;
 
-FeedSense::FeedSense(AppState& st, QWidget* parent)
+FeedSenseDialog::FeedSenseDialog(AppState& st, QWidget* parent)
     : SensorFeedDialog<FeedSenseRules>(st, QStringLiteral("FeedSense"), parent) {
   auto* top = new QVBoxLayout(this);
   top->addWidget(MakeHeading(this, QStringLiteral("Move Motor a Fixed Distance Past Sensor"), kFeedSensor));
@@ -186,7 +186,7 @@ FeedSense::FeedSense(AppState& st, QWidget* parent)
   top->addLayout(buttons);
 }
 
-FeedSenseRet::FeedSenseRet(AppState& st, QWidget* parent)
+FeedSenseRetDialog::FeedSenseRetDialog(AppState& st, QWidget* parent)
     : SensorFeedDialog<FeedSenseRetRules>(st, QStringLiteral("FeedSenseRet"), parent) {
   auto* top = new QVBoxLayout(this);
   top->addWidget(MakeHeading(this, QStringLiteral("Move Motor Fixed Distance Past Sensor & Return"), kFeedSensorReturn));

@@ -9,9 +9,9 @@ class QLineEdit;
 
 namespace kav::motion {
 
-class SetPosn : public RulesDialog<SetPosnRules> {
+class SetPosnDialog : public RulesDialog<SetPosnRules> {
  public:
-  explicit SetPosn(AppState& st, QWidget* parent = nullptr);
+  explicit SetPosnDialog(AppState& st, QWidget* parent = nullptr);
 
  protected:
   void Activate(ProgLine& line) override;

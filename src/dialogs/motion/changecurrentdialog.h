@@ -14,9 +14,9 @@ class QRadioButton;
 
 namespace kav::motion {
 
-class ChangeCurrent : public RulesDialog<ChangeCurrentRules> {
+class ChangeCurrentDialog : public RulesDialog<ChangeCurrentRules> {
  public:
-  explicit ChangeCurrent(AppState& st, QWidget* parent = nullptr);
+  explicit ChangeCurrentDialog(AppState& st, QWidget* parent = nullptr);
 
  protected:
   void Activate(ProgLine& line) override;

@@ -1,4 +1,4 @@
-#include "dialogs/motion/setposn.h"
+#include "dialogs/motion/setposndialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,7 +14,7 @@
 
 namespace kav::motion {
 
-SetPosn::SetPosn(AppState& st, QWidget* parent)
+SetPosnDialog::SetPosnDialog(AppState& st, QWidget* parent)
     : RulesDialog<SetPosnRules>(st, QStringLiteral("SetPosn"), parent),
       Drive(new QComboBox(this)),
       disttext(new QLineEdit(this)),
@@ -53,7 +53,7 @@ SetPosn::SetPosn(AppState& st, QWidget* parent)
   });
 }
 
-void SetPosn::Activate(ProgLine& line) {
+void SetPosnDialog::Activate(ProgLine& line) {
   ++updating_;
   Drive->clear();
   Drive->addItems(AxisListNames(State()));
@@ -63,9 +63,9 @@ void SetPosn::Activate(ProgLine& line) {
   disttext->selectAll();
 }
 
-void SetPosn::CleanUpValues() { RulesDialog::CleanUpValues(); }
+void SetPosnDialog::CleanUpValues() { RulesDialog::CleanUpValues(); }
 
-void SetPosn::ToControls(const Fields& f) {
+void SetPosnDialog::ToControls(const Fields& f) {
   ++updating_;
   SetListIndex(Drive, f.axis);
   SetBoxText(disttext, f.distText);
@@ -74,7 +74,7 @@ void SetPosn::ToControls(const Fields& f) {
   --updating_;
 }
 
-SetPosn::Fields SetPosn::FromControls() const {
+SetPosnDialog::Fields SetPosnDialog::FromControls() const {
   Fields f;
   f.axis = std::max(0, Drive->currentIndex());
   f.distText = disttext->text();

@@ -7,9 +7,9 @@ namespace kav {
 class MoveControls;
 
 // Feed to Position: a move to a signed target position.
-class FeedPosn : public RulesDialog<FeedPosnRules> {
+class FeedPosnDialog : public RulesDialog<FeedPosnRules> {
  public:
-  explicit FeedPosn(AppState& st, QWidget* parent = nullptr);
+  explicit FeedPosnDialog(AppState& st, QWidget* parent = nullptr);
 
   void SetUnits(int axis);
   MoveControls& Controls() { return *move_; }

@@ -1,4 +1,4 @@
-#include "dialogs/motion/changecurrent.h"
+#include "dialogs/motion/changecurrentdialog.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,7 +18,7 @@
 
 namespace kav::motion {
 
-ChangeCurrent::ChangeCurrent(AppState& st, QWidget* parent)
+ChangeCurrentDialog::ChangeCurrentDialog(AppState& st, QWidget* parent)
     : RulesDialog<ChangeCurrentRules>(st, QStringLiteral("ChangeCurrent"), parent) {
   auto* top = new QVBoxLayout(this);
   top->addWidget(MakeHeading(this, QStringLiteral("Change Motor Current"), kSetCurrent));
@@ -95,7 +95,7 @@ ChangeCurrent::ChangeCurrent(AppState& st, QWidget* parent)
   });
 }
 
-void ChangeCurrent::EnableCurrent(bool on) {
+void ChangeCurrentDialog::EnableCurrent(bool on) {
   FrameCurr->setEnabled(on);
   FrameIdle->setEnabled(on);
   Curr->setEnabled(on);
@@ -103,7 +103,7 @@ void ChangeCurrent::EnableCurrent(bool on) {
   for (QRadioButton* b : idle_) b->setEnabled(on);
 }
 
-void ChangeCurrent::Activate(ProgLine& line) {
+void ChangeCurrentDialog::Activate(ProgLine& line) {
   ++updating_;
   Drive->clear();
   Drive->addItems(AxisListNames(State()));
@@ -115,7 +115,7 @@ void ChangeCurrent::Activate(ProgLine& line) {
   }
 }
 
-void ChangeCurrent::ToControls(const Fields& f) {
+void ChangeCurrentDialog::ToControls(const Fields& f) {
   ++updating_;
   SetListIndex(Drive, f.axis);
   OptResume->setText(f.resumeCaption);
@@ -126,7 +126,7 @@ void ChangeCurrent::ToControls(const Fields& f) {
   --updating_;
 }
 
-ChangeCurrent::Fields ChangeCurrent::FromControls() const {
+ChangeCurrentDialog::Fields ChangeCurrentDialog::FromControls() const {
   Fields f;
   f.axis = std::max(0, Drive->currentIndex());
   f.resumeCaption = OptResume->text();

@@ -1,4 +1,4 @@
-#include "dialogs/motion/startstop.h"
+#include "dialogs/motion/startstopdialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,7 +24,7 @@ MoveMembers StartStopMembers() {
 }
 }  // namespace
 
-StartStop::StartStop(AppState& st, QWidget* parent)
+StartStopDialog::StartStopDialog(AppState& st, QWidget* parent)
     : RulesDialog<StartStopRules>(st, QStringLiteral("StartStop"), parent),
       mc_(new MoveControls(this, st, StartStopMembers())) {
   auto* top = new QVBoxLayout(this);
@@ -83,42 +83,42 @@ StartStop::StartStop(AppState& st, QWidget* parent)
   };
 }
 
-void StartStop::DimAccel() {
+void StartStopDialog::DimAccel() {
   for (QWidget* w : {static_cast<QWidget*>(FrameAccel), static_cast<QWidget*>(mc_->AccelBar),
                      static_cast<QWidget*>(mc_->AccelText), static_cast<QWidget*>(mc_->AccelUnit)})
     w->setEnabled(false);
 }
-void StartStop::ShowAccel() {
+void StartStopDialog::ShowAccel() {
   for (QWidget* w : {static_cast<QWidget*>(FrameAccel), static_cast<QWidget*>(mc_->AccelBar),
                      static_cast<QWidget*>(mc_->AccelText), static_cast<QWidget*>(mc_->AccelUnit)})
     w->setEnabled(true);
 }
-void StartStop::DimDir() {
+void StartStopDialog::DimDir() {
   FrameDir->setEnabled(false);
   mc_->cw->setEnabled(false);
   mc_->ccw->setEnabled(false);
 }
-void StartStop::ShowDir() {
+void StartStopDialog::ShowDir() {
   FrameDir->setEnabled(true);
   mc_->cw->setEnabled(true);
   mc_->ccw->setEnabled(true);
 }
-void StartStop::DimDrive() {
+void StartStopDialog::DimDrive() {
   FrameDrive->setEnabled(false);
   mc_->Drive->setEnabled(false);
 }
-void StartStop::ShowDrive() {
+void StartStopDialog::ShowDrive() {
   FrameDrive->setEnabled(true);
   mc_->Drive->setEnabled(true);
 }
-void StartStop::DimSpeedMMI() {
+void StartStopDialog::DimSpeedMMI() {
   for (QWidget* w : {static_cast<QWidget*>(FrameSpeed), static_cast<QWidget*>(FrameMMI),
                      static_cast<QWidget*>(mc_->spdname), static_cast<QWidget*>(mc_->SpeedBar),
                      static_cast<QWidget*>(mc_->SpeedText), static_cast<QWidget*>(mc_->SpeedUnit),
                      static_cast<QWidget*>(lblName), static_cast<QWidget*>(mc_->GetMMISpd)})
     if (w) w->setEnabled(false);
 }
-void StartStop::ShowSpeedMMI() {
+void StartStopDialog::ShowSpeedMMI() {
   for (QWidget* w : {static_cast<QWidget*>(FrameSpeed), static_cast<QWidget*>(FrameMMI),
                      static_cast<QWidget*>(mc_->GetMMISpd), static_cast<QWidget*>(mc_->SpeedUnit),
                      static_cast<QWidget*>(lblName)})
@@ -126,7 +126,7 @@ void StartStop::ShowSpeedMMI() {
   mc_->GetMMISpd->isChecked() ? mc_->unblankmmispd() : mc_->blankmmispd();
 }
 
-void StartStop::ShowHideOptions() {
+void StartStopDialog::ShowHideOptions() {
   const StartStopGroups g = motion::ShowHideOptions(std::max(0, modes_->checkedId()));
   g.speedMMI ? ShowSpeedMMI() : DimSpeedMMI();
   g.dir ? ShowDir() : DimDir();
@@ -134,29 +134,29 @@ void StartStop::ShowHideOptions() {
   g.drive ? ShowDrive() : DimDrive();
 }
 
-void StartStop::Apply(const std::function<void(Fields&)>& change) {
+void StartStopDialog::Apply(const std::function<void(Fields&)>& change) {
   Fields f = FromControls();
   change(f);
   ToControls(f);
 }
 
-void StartStop::Activate(ProgLine& line) {
+void StartStopDialog::Activate(ProgLine& line) {
   mc_->FillLists(State());
   RulesDialog::Activate(line);
 }
 
-void StartStop::CleanUpValues() {
+void StartStopDialog::CleanUpValues() {
   mc_->FlushFocusedBox();
   RulesDialog::CleanUpValues();
 }
 
-void StartStop::ToControls(const Fields& f) {
+void StartStopDialog::ToControls(const Fields& f) {
   mc_->ToControls(f.move);
   modeButtons_[StartStopModeOf(f.mode)]->setChecked(true);
   ShowHideOptions();
 }
 
-StartStop::Fields StartStop::FromControls() const {
+StartStopDialog::Fields StartStopDialog::FromControls() const {
   Fields f;
   f.move = mc_->FromControls();
   f.mode = std::max(0, modes_->checkedId());

@@ -1,20 +1,16 @@
 #pragma once
-// The Seek Home window.
+// The Feed & Return window.
 #include "dialogs/common/instdialog.h"
-#include "dialogs/motion/seekhomerules.h"
-
-class QLabel;
+#include "dialogs/motion/feedreturnrules.h"
 
 namespace kav::motion {
 
 class MoveControls;
-class SensorControls;
 
-class SeekHome : public RulesDialog<SeekHomeRules> {
+class FeedReturnDialog : public RulesDialog<FeedReturnRules> {
  public:
-  explicit SeekHome(AppState& st, QWidget* parent = nullptr);
+  explicit FeedReturnDialog(AppState& st, QWidget* parent = nullptr);
   MoveControls& Controls() { return *mc_; }
-  SensorControls& Sensor() { return *sc_; }
 
  protected:
   void Activate(ProgLine& line) override;
@@ -25,10 +21,6 @@ class SeekHome : public RulesDialog<SeekHomeRules> {
  private:
   void Apply(const std::function<void(Fields&)>& change);
   MoveControls* mc_;
-  SensorControls* sc_;
-  QLabel* deceldist;
-  QLabel* distunit;
-  Fields vars_;
 };
 
 }  // namespace kav::motion

@@ -1,4 +1,4 @@
-#include "dialogs/motion-profile/feedposn.h"
+#include "dialogs/motion-profile/feedposndialog.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,7 +11,7 @@
 
 namespace kav {
 
-FeedPosn::FeedPosn(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("FeedPosn"), parent) {
+FeedPosnDialog::FeedPosnDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("FeedPosn"), parent) {
   SetOkSteps(kFeedOkSteps);
   MoveControls::Options o;
   o.formName = QStringLiteral("FeedPosn");
@@ -35,14 +35,14 @@ FeedPosn::FeedPosn(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiter
   move_->setUnits = [this](int axis) { SetUnits(axis); };
 }
 
-void FeedPosn::SetUnits(int axis) {
+void FeedPosnDialog::SetUnits(int axis) {
   move_->SetUnitLabels(axis);
   move_->CleanUpDist();
   move_->FixSpeed();
   move_->FixAccelDecel();
 }
 
-void FeedPosn::ToControls(const Fields& f) {
+void FeedPosnDialog::ToControls(const Fields& f) {
   move_->FillAxes(f.axis);
   move_->SetUnitLabels(f.axis);
   move_->SetBarLimits();
@@ -56,8 +56,8 @@ void FeedPosn::ToControls(const Fields& f) {
   move_->SetBarLimits();
 }
 
-FeedPosn::Fields FeedPosn::FromControls() const { return move_->Read(); }
+FeedPosnDialog::Fields FeedPosnDialog::FromControls() const { return move_->Read(); }
 
-void FeedPosn::CleanUpValues() { move_->CleanUpDist(); }
+void FeedPosnDialog::CleanUpValues() { move_->CleanUpDist(); }
 
 }  // namespace kav

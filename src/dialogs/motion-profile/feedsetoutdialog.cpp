@@ -1,4 +1,4 @@
-#include "dialogs/motion-profile/feedsetout.h"
+#include "dialogs/motion-profile/feedsetoutdialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -38,7 +38,7 @@ QPoint OutputPos(int id) {
 }
 }  // namespace
 
-FeedSetOut::FeedSetOut(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("FeedSetOut"), parent) {
+FeedSetOutDialog::FeedSetOutDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("FeedSetOut"), parent) {
   SetOkSteps(kFeedOkSteps);
   MoveControls::Options o;
   o.formName = QStringLiteral("FeedSetOut");
@@ -158,9 +158,9 @@ FeedSetOut::FeedSetOut(AppState& st, QWidget* parent) : RulesDialog(st, QStringL
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { TabChanged(index); });
 }
 
-int FeedSetOut::Condition() const { return std::max(0, states_->checkedId()); }
+int FeedSetOutDialog::Condition() const { return std::max(0, states_->checkedId()); }
 
-void FeedSetOut::SetUnits(int axis) {
+void FeedSetOutDialog::SetUnits(int axis) {
   move_->SetUnitLabels(axis);
   move_->FixSpeed();
   move_->FixAccelDecel();
@@ -168,20 +168,20 @@ void FeedSetOut::SetUnits(int axis) {
   move_->CleanUpDist2();
 }
 
-void FeedSetOut::LabelOutputs() {
+void FeedSetOutDialog::LabelOutputs() {
   const OutputButtons b = OutputButtonsFor(State(), move_->Axis());
   for (int k = 0; k < 3; ++k) optout_[k]->setText(b.captions[k]);
   for (int k = 0; k < 3; ++k) optout_[k]->adjustSize();
 }
 
-void FeedSetOut::ShowOutputButtons() {
+void FeedSetOutDialog::ShowOutputButtons() {
   const OutputButtons b = OutputButtonsFor(State(), move_->Axis());
   for (auto& [id, button] : optout_)
     button->setVisible(std::find(b.shown.begin(), b.shown.end(), id) != b.shown.end());
   frameOutput_->setFixedSize(Px(b.frameWidth), Px(b.frameHeight));
 }
 
-void FeedSetOut::blankPW() {
+void FeedSetOutDialog::blankPW() {
   pw_->setEnabled(false);
   optState_[kOutHighPulse]->setEnabled(false);
   optState_[kOutLowPulse]->setEnabled(false);
@@ -190,27 +190,27 @@ void FeedSetOut::blankPW() {
   if (c != LevelOfCondition(c)) optState_[LevelOfCondition(c)]->setChecked(true);
 }
 
-void FeedSetOut::unblankPW() {
+void FeedSetOutDialog::unblankPW() {
   pw_->setEnabled(true);
   optState_[kOutHighPulse]->setEnabled(true);
   optState_[kOutLowPulse]->setEnabled(true);
 }
 
-void FeedSetOut::blankDist2() {
+void FeedSetOutDialog::blankDist2() {
   move_->Dist2Text->setEnabled(false);
   move_->dist2unit->setEnabled(false);
   move_->mmidst2->setEnabled(false);
   move_->dst2name->setEnabled(false);
 }
 
-void FeedSetOut::unblankDist2() {
+void FeedSetOutDialog::unblankDist2() {
   move_->Dist2Text->setEnabled(true);
   move_->dist2unit->setEnabled(true);
   move_->mmidst2->setEnabled(true);
   move_->dst2name->setEnabled(move_->mmidst2->isChecked());
 }
 
-void FeedSetOut::OutputPlaceChanged() {
+void FeedSetOutDialog::OutputPlaceChanged() {
   if (!optEndOfMove_->isChecked()) {
     unblankDist2();
     blankPW();
@@ -220,7 +220,7 @@ void FeedSetOut::OutputPlaceChanged() {
   }
 }
 
-void FeedSetOut::ToControls(const Fields& f) {
+void FeedSetOutDialog::ToControls(const Fields& f) {
   const MoveFields& m = f.move;
   move_->FillAxes(m.axis);
   LabelOutputs();
@@ -246,7 +246,7 @@ void FeedSetOut::ToControls(const Fields& f) {
   move_->SetBarLimits();
 }
 
-FeedSetOut::Fields FeedSetOut::FromControls() const {
+FeedSetOutDialog::Fields FeedSetOutDialog::FromControls() const {
   Fields f;
   f.move = move_->Read();
   f.atDist = !optEndOfMove_->isChecked();
@@ -256,12 +256,12 @@ FeedSetOut::Fields FeedSetOut::FromControls() const {
   return f;
 }
 
-void FeedSetOut::CleanUpValues() {
+void FeedSetOutDialog::CleanUpValues() {
   move_->CleanUpDist();
   move_->CleanUpDist2();
 }
 
-void FeedSetOut::TabChanged(int index) {
+void FeedSetOutDialog::TabChanged(int index) {
   const int left = shownTab_;
   shownTab_ = index;
   if (left != 2) RedoAnalysis = true;
@@ -275,7 +275,7 @@ void FeedSetOut::TabChanged(int index) {
   UpdateAnalysis();
 }
 
-void FeedSetOut::UpdateAnalysis() {
+void FeedSetOutDialog::UpdateAnalysis() {
   const Fields f = FromControls();
   const OutputAnalysis a = AnalyseOutputMove(FeedSetOutRules::AnalysisInput(f), State().Axes, Points);
   const int axis = f.move.axis;

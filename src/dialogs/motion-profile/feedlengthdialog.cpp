@@ -1,4 +1,4 @@
-#include "dialogs/motion-profile/feedlength.h"
+#include "dialogs/motion-profile/feedlengthdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +23,7 @@
 
 namespace kav {
 
-FeedLength::FeedLength(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("FeedLength"), parent) {
+FeedLengthDialog::FeedLengthDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("FeedLength"), parent) {
   SetOkSteps(kFeedOkSteps);
   MoveControls::Options o;
   o.formName = QStringLiteral("FeedLength");
@@ -104,7 +104,7 @@ FeedLength::FeedLength(AppState& st, QWidget* parent) : RulesDialog(st, QStringL
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { TabChanged(index); });
 }
 
-void FeedLength::SetUnits(int axis) {
+void FeedLengthDialog::SetUnits(int axis) {
   move_->SetUnitLabels(axis);
   move_->FixSpeed();
   move_->FixAccelDecel();
@@ -112,23 +112,23 @@ void FeedLength::SetUnits(int axis) {
   CleanUpSpeed2();
 }
 
-void FeedLength::CleanUpSpeed2() {
+void FeedLengthDialog::CleanUpSpeed2() {
   const Speed2Clean r = kav::CleanUpSpeed2(speed2text_->text(), move_->Speed(), State().Axes, move_->Axis());
   Speed2 = r.revs;
   speed2text_->setText(r.text);
 }
 
-void FeedLength::blankMMIspd2() {
+void FeedLengthDialog::blankMMIspd2() {
   spd2name_->setEnabled(false);
   speed2text_->setEnabled(true);
 }
 
-void FeedLength::unblankMMIspd2() {
+void FeedLengthDialog::unblankMMIspd2() {
   spd2name_->setEnabled(true);
   speed2text_->setEnabled(false);
 }
 
-void FeedLength::UnBlankCScontrols() {
+void FeedLengthDialog::UnBlankCScontrols() {
   move_->Dist2Text->setEnabled(true);
   speed2text_->setEnabled(true);
   move_->mmidst2->setEnabled(true);
@@ -138,7 +138,7 @@ void FeedLength::UnBlankCScontrols() {
   cstoLabel_->setEnabled(true);
 }
 
-void FeedLength::BlankCScontrols() {
+void FeedLengthDialog::BlankCScontrols() {
   move_->blankMMIdst2();
   blankMMIspd2();
   move_->Dist2Text->setEnabled(false);
@@ -148,7 +148,7 @@ void FeedLength::BlankCScontrols() {
   cstoLabel_->setEnabled(false);
 }
 
-void FeedLength::ToControls(const Fields& f) {
+void FeedLengthDialog::ToControls(const Fields& f) {
   const MoveFields& m = f.move;
   move_->FillAxes(m.axis);
   move_->SetUnitLabels(m.axis);
@@ -171,7 +171,7 @@ void FeedLength::ToControls(const Fields& f) {
   if (tabs_->currentIndex() == 1) UpdateAnalysis();
 }
 
-FeedLength::Fields FeedLength::FromControls() const {
+FeedLengthDialog::Fields FeedLengthDialog::FromControls() const {
   Fields f;
   f.move = move_->Read();
   f.changeSpeed = chkChangeSpeed_->isChecked();
@@ -182,13 +182,13 @@ FeedLength::Fields FeedLength::FromControls() const {
   return f;
 }
 
-void FeedLength::CleanUpValues() {
+void FeedLengthDialog::CleanUpValues() {
   // OK cleans the distance, then the second distance within it.
   move_->CleanUpDist();
   move_->CleanUpDist2();
 }
 
-void FeedLength::TabChanged(int index) {
+void FeedLengthDialog::TabChanged(int index) {
   const int left = shownTab_;
   shownTab_ = index;
   if (left == 0) RedoAnalysis = true;
@@ -198,7 +198,7 @@ void FeedLength::TabChanged(int index) {
   }
 }
 
-void FeedLength::UpdateAnalysis() {
+void FeedLengthDialog::UpdateAnalysis() {
   const Fields f = FromControls();
   const MoveAnalysis a = AnalyseMove(FeedLengthRules::AnalysisInput(f), State().Axes, Points);
   DriveAxis = f.move.axis;

@@ -46,14 +46,14 @@ class SensorFeedDialog : public RulesDialog<Rules> {
   Fields vars_;  // the window variables and the drive's input profile
 };
 
-class FeedSense : public SensorFeedDialog<FeedSenseRules> {
+class FeedSenseDialog : public SensorFeedDialog<FeedSenseRules> {
  public:
-  explicit FeedSense(AppState& st, QWidget* parent = nullptr);
+  explicit FeedSenseDialog(AppState& st, QWidget* parent = nullptr);
 };
 
-class FeedSenseRet : public SensorFeedDialog<FeedSenseRetRules> {
+class FeedSenseRetDialog : public SensorFeedDialog<FeedSenseRetRules> {
  public:
-  explicit FeedSenseRet(AppState& st, QWidget* parent = nullptr);
+  explicit FeedSenseRetDialog(AppState& st, QWidget* parent = nullptr);
 };
 
 }  // namespace kav::motion

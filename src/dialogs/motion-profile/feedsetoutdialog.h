@@ -21,9 +21,9 @@ class SpeedGraph;
 
 // Feed & Set Output: a feed to length that sets one output during the move
 // or at its end, with the analysis, the speed graph and the output trace.
-class FeedSetOut : public RulesDialog<FeedSetOutRules> {
+class FeedSetOutDialog : public RulesDialog<FeedSetOutRules> {
  public:
-  explicit FeedSetOut(AppState& st, QWidget* parent = nullptr);
+  explicit FeedSetOutDialog(AppState& st, QWidget* parent = nullptr);
 
   void UpdateAnalysis();
   void SetUnits(int axis);

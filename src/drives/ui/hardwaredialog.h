@@ -25,7 +25,7 @@ class HubExchange;
 class CurrentPanelsUi;
 class ScanPanelUi;
 
-class Hardware : public QDialog {
+class HardwareDialog : public QDialog {
   Q_OBJECT
 
  public:
@@ -33,8 +33,8 @@ class Hardware : public QDialog {
   // The hub link, when there is one; without it Scan stays disabled.
   using ExchangeFunction = std::function<HubExchange*()>;
 
-  Hardware(AppState& st, QWidget* parent = nullptr, HelpFunction help = {}, ExchangeFunction exchange = {});
-  ~Hardware() override;
+  HardwareDialog(AppState& st, QWidget* parent = nullptr, HelpFunction help = {}, ExchangeFunction exchange = {});
+  ~HardwareDialog() override;
 
   // Shows the window modally and returns when it is hidden again, by OK or
   // by Cancel. Every showing runs the activation.
@@ -104,6 +104,6 @@ class Hardware : public QDialog {
 // the drive window over the window that `parent` gives on first use and
 // shows it modally on every call.
 std::function<void()> DriveWindowOpener(AppState& st, std::function<QWidget*()> parent,
-                                        Hardware::HelpFunction help, Hardware::ExchangeFunction exchange);
+                                        HardwareDialog::HelpFunction help, HardwareDialog::ExchangeFunction exchange);
 
 }  // namespace kav

@@ -1,4 +1,4 @@
-#include "drives/ui/hardware.h"
+#include "drives/ui/hardwaredialog.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -44,7 +44,7 @@ void SetIndex(QComboBox* list, int index) {
 
 }  // namespace
 
-Hardware::Hardware(AppState& st, QWidget* parent, HelpFunction help, ExchangeFunction exchange)
+HardwareDialog::HardwareDialog(AppState& st, QWidget* parent, HelpFunction help, ExchangeFunction exchange)
     : QDialog(parent), st_(st), help_(std::move(help)), exchange_(std::move(exchange)) {
   setObjectName(QStringLiteral("Hardware"));
   setWindowTitle(QStringLiteral("Configure Drives"));
@@ -103,10 +103,10 @@ Hardware::Hardware(AppState& st, QWidget* parent, HelpFunction help, ExchangeFun
   scan_->setEnabled(static_cast<bool>(exchange_));
   auto* helpButton = new QPushButton(QStringLiteral("Help"), this);
   helpButton->setObjectName(QStringLiteral("Help"));
-  connect(ok, &QPushButton::clicked, this, &Hardware::OkClicked);
-  connect(cancel, &QPushButton::clicked, this, &Hardware::CancelClicked);
-  connect(scan_, &QPushButton::clicked, this, &Hardware::ScanClicked);
-  connect(helpButton, &QPushButton::clicked, this, &Hardware::HelpClicked);
+  connect(ok, &QPushButton::clicked, this, &HardwareDialog::OkClicked);
+  connect(cancel, &QPushButton::clicked, this, &HardwareDialog::CancelClicked);
+  connect(scan_, &QPushButton::clicked, this, &HardwareDialog::ScanClicked);
+  connect(helpButton, &QPushButton::clicked, this, &HardwareDialog::HelpClicked);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
@@ -131,9 +131,9 @@ Hardware::Hardware(AppState& st, QWidget* parent, HelpFunction help, ExchangeFun
   for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
 }
 
-Hardware::~Hardware() = default;
+HardwareDialog::~HardwareDialog() = default;
 
-void Hardware::BuildRows(QGridLayout* grid) {
+void HardwareDialog::BuildRows(QGridLayout* grid) {
   const QStringList models = ModelEntries();
   for (int a = 0; a < kDriveRows; ++a) {
     RowControls& c = row_[a];
@@ -238,7 +238,7 @@ void Hardware::BuildRows(QGridLayout* grid) {
   }
 }
 
-void Hardware::Refresh() {
+void HardwareDialog::Refresh() {
   refreshing_ = true;
   {
     const QSignalBlocker b1(sameLimits_), b2(diffLimits_), b3(sameUnits_), b4(diffUnits_);
@@ -276,7 +276,7 @@ void Hardware::Refresh() {
   refreshing_ = false;
 }
 
-void Hardware::Activate() {
+void HardwareDialog::Activate() {
   rows_.Activate(st_, st_.Messages());
   // A panel still open from the last showing closes without storing.
   panels_.Cancel();
@@ -286,32 +286,32 @@ void Hardware::Activate() {
   Refresh();
 }
 
-void Hardware::ShowModal() {
+void HardwareDialog::ShowModal() {
   Activate();
   exec();
 }
 
-void Hardware::ModelClicked(int a, int index) {
+void HardwareDialog::ModelClicked(int a, int index) {
   if (refreshing_) return;
   rows_.SelectModel(a, index, st_.Messages());
   Refresh();
 }
 
-void Hardware::OptionsChanged() {
+void HardwareDialog::OptionsChanged() {
   if (refreshing_) return;
   rows_.SetSameLimits(sameLimits_->isChecked());
   rows_.SetSameUnits(sameUnits_->isChecked());
   Refresh();
 }
 
-void Hardware::CurrentLabelClicked(int a) {
+void HardwareDialog::CurrentLabelClicked(int a) {
   if (currentUi_->AnyVisible()) return;
   if (!panels_.Open(a)) return;
   SetLabelHighlight(a, true);
   currentUi_->ShowOpen();
 }
 
-void Hardware::SetLabelHighlight(int a, bool on) {
+void HardwareDialog::SetLabelHighlight(int a, bool on) {
   if (a < 0 || a >= kDriveRows) return;
   QLabel* l = row_[a].currentLabel;
   QPalette p = palette();
@@ -323,28 +323,28 @@ void Hardware::SetLabelHighlight(int a, bool on) {
   l->setPalette(p);
 }
 
-void Hardware::HideDrives5678() {
+void HardwareDialog::HideDrives5678() {
   rows_.HideDrives5678();
   Refresh();
 }
 
-void Hardware::ShowDrives5678() {
+void HardwareDialog::ShowDrives5678() {
   rows_.ShowDrives5678(st_.Axes);
   Refresh();
 }
 
-void Hardware::OkClicked() {
+void HardwareDialog::OkClicked() {
   rows_.Apply(st_);
   accept();
 }
 
-void Hardware::CancelClicked() { reject(); }
+void HardwareDialog::CancelClicked() { reject(); }
 
-void Hardware::HelpClicked() {
+void HardwareDialog::HelpClicked() {
   if (help_) help_(QStringLiteral("hardware.pdf"));
 }
 
-void Hardware::ScanClicked() {
+void HardwareDialog::ScanClicked() {
   HubExchange* ex = exchange_ ? exchange_() : nullptr;
   if (!ex) return;
   // The scan polls the port; the window waits meanwhile.
@@ -355,7 +355,7 @@ void Hardware::ScanClicked() {
   if (result.panelShown) scanUi_->ShowResult(result);
 }
 
-bool Hardware::eventFilter(QObject* watched, QEvent* event) {
+bool HardwareDialog::eventFilter(QObject* watched, QEvent* event) {
   for (int a = 0; a < kDriveRows; ++a) {
     RowControls& c = row_[a];
     if (watched == c.currentLabel && event->type() == QEvent::MouseButtonPress) {
@@ -366,7 +366,7 @@ bool Hardware::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void Hardware::keyPressEvent(QKeyEvent* event) {
+void HardwareDialog::keyPressEvent(QKeyEvent* event) {
   // Esc does nothing here.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     event->accept();
@@ -375,22 +375,22 @@ void Hardware::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void Hardware::closeEvent(QCloseEvent* event) {
+void HardwareDialog::closeEvent(QCloseEvent* event) {
   // The close box hides like Cancel.
   event->accept();
   reject();
 }
 
-void Hardware::hideEvent(QHideEvent* event) {
+void HardwareDialog::hideEvent(QHideEvent* event) {
   scanUi_->Hide();
   QDialog::hideEvent(event);
 }
 
 std::function<void()> DriveWindowOpener(AppState& st, std::function<QWidget*()> parent,
-                                        Hardware::HelpFunction help, Hardware::ExchangeFunction exchange) {
-  auto window = std::make_shared<QPointer<Hardware>>();
+                                        HardwareDialog::HelpFunction help, HardwareDialog::ExchangeFunction exchange) {
+  auto window = std::make_shared<QPointer<HardwareDialog>>();
   return [&st, window, parent = std::move(parent), help = std::move(help), exchange = std::move(exchange)] {
-    if (!*window) *window = new Hardware(st, parent ? parent() : nullptr, help, exchange);
+    if (!*window) *window = new HardwareDialog(st, parent ? parent() : nullptr, help, exchange);
     (*window)->ShowModal();
   };
 }

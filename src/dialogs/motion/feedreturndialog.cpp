@@ -1,4 +1,4 @@
-#include "dialogs/motion/feedreturn.h"
+#include "dialogs/motion/feedreturndialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,7 +13,7 @@
 
 namespace kav::motion {
 
-FeedReturn::FeedReturn(AppState& st, QWidget* parent)
+FeedReturnDialog::FeedReturnDialog(AppState& st, QWidget* parent)
     : RulesDialog<FeedReturnRules>(st, QStringLiteral("FeedReturn"), parent),
       mc_(new MoveControls(this, st, MoveMembers{})) {
   const MoveFamily& fam = rules_.Family();
@@ -62,13 +62,13 @@ FeedReturn::FeedReturn(AppState& st, QWidget* parent)
   });
 }
 
-void FeedReturn::Apply(const std::function<void(Fields&)>& change) {
+void FeedReturnDialog::Apply(const std::function<void(Fields&)>& change) {
   Fields f = FromControls();
   change(f);
   ToControls(f);
 }
 
-void FeedReturn::Activate(ProgLine& line) {
+void FeedReturnDialog::Activate(ProgLine& line) {
   mc_->FillLists(State());
   RulesDialog::Activate(line);
   if (!mc_->getmmidst->isChecked()) {
@@ -77,13 +77,13 @@ void FeedReturn::Activate(ProgLine& line) {
   }
 }
 
-void FeedReturn::CleanUpValues() {
+void FeedReturnDialog::CleanUpValues() {
   mc_->FlushFocusedBox();
   RulesDialog::CleanUpValues();
 }
 
-void FeedReturn::ToControls(const Fields& f) { mc_->ToControls(f); }
+void FeedReturnDialog::ToControls(const Fields& f) { mc_->ToControls(f); }
 
-FeedReturn::Fields FeedReturn::FromControls() const { return mc_->FromControls(); }
+FeedReturnDialog::Fields FeedReturnDialog::FromControls() const { return mc_->FromControls(); }
 
 }  // namespace kav::motion

@@ -1,16 +1,20 @@
 #pragma once
-// The Feed & Return window.
+// The Seek Home window.
 #include "dialogs/common/instdialog.h"
-#include "dialogs/motion/feedreturnrules.h"
+#include "dialogs/motion/seekhomerules.h"
+
+class QLabel;
 
 namespace kav::motion {
 
 class MoveControls;
+class SensorControls;
 
-class FeedReturn : public RulesDialog<FeedReturnRules> {
+class SeekHomeDialog : public RulesDialog<SeekHomeRules> {
  public:
-  explicit FeedReturn(AppState& st, QWidget* parent = nullptr);
+  explicit SeekHomeDialog(AppState& st, QWidget* parent = nullptr);
   MoveControls& Controls() { return *mc_; }
+  SensorControls& Sensor() { return *sc_; }
 
  protected:
   void Activate(ProgLine& line) override;
@@ -21,6 +25,10 @@ class FeedReturn : public RulesDialog<FeedReturnRules> {
  private:
   void Apply(const std::function<void(Fields&)>& change);
   MoveControls* mc_;
+  SensorControls* sc_;
+  QLabel* deceldist;
+  QLabel* distunit;
+  Fields vars_;
 };
 
 }  // namespace kav::motion

@@ -18,9 +18,9 @@ class SpeedGraph;
 
 // Feed to Length: a move of a fixed distance, with an optional change to a
 // second speed, its analysis and its speed graph.
-class FeedLength : public RulesDialog<FeedLengthRules> {
+class FeedLengthDialog : public RulesDialog<FeedLengthRules> {
  public:
-  explicit FeedLength(AppState& st, QWidget* parent = nullptr);
+  explicit FeedLengthDialog(AppState& st, QWidget* parent = nullptr);
 
   // Computes the analysis from the dialog's values and shows the table and
   // the graph.

@@ -14,9 +14,9 @@ namespace kav::motion {
 
 class MoveControls;
 
-class StartStop : public RulesDialog<StartStopRules> {
+class StartStopDialog : public RulesDialog<StartStopRules> {
  public:
-  explicit StartStop(AppState& st, QWidget* parent = nullptr);
+  explicit StartStopDialog(AppState& st, QWidget* parent = nullptr);
   MoveControls& Controls() { return *mc_; }
 
   // The groups of controls, enabled or disabled.

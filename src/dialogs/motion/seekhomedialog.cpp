@@ -1,4 +1,4 @@
-#include "dialogs/motion/seekhome.h"
+#include "dialogs/motion/seekhomedialog.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,7 +22,7 @@ MoveMembers HomeMembers() {
 }
 }  // namespace
 
-SeekHome::SeekHome(AppState& st, QWidget* parent)
+SeekHomeDialog::SeekHomeDialog(AppState& st, QWidget* parent)
     : RulesDialog<SeekHomeRules>(st, QStringLiteral("SeekHome"), parent),
       mc_(new MoveControls(this, st, HomeMembers())),
       sc_(new SensorControls(this, 6, HomeConditionCaptions(), false)),
@@ -87,23 +87,23 @@ SeekHome::SeekHome(AppState& st, QWidget* parent)
   };
 }
 
-void SeekHome::Apply(const std::function<void(Fields&)>& change) {
+void SeekHomeDialog::Apply(const std::function<void(Fields&)>& change) {
   Fields f = FromControls();
   change(f);
   ToControls(f);
 }
 
-void SeekHome::Activate(ProgLine& line) {
+void SeekHomeDialog::Activate(ProgLine& line) {
   mc_->FillLists(State());
   RulesDialog::Activate(line);
 }
 
-void SeekHome::CleanUpValues() {
+void SeekHomeDialog::CleanUpValues() {
   mc_->FlushFocusedBox();
   RulesDialog::CleanUpValues();
 }
 
-void SeekHome::ToControls(const Fields& f) {
+void SeekHomeDialog::ToControls(const Fields& f) {
   vars_ = f;
   mc_->ToControls(f.move);
   sc_->ToControls(f.inputs, f.input, f.cond);
@@ -111,7 +111,7 @@ void SeekHome::ToControls(const Fields& f) {
   distunit->setText(f.move.distUnit);
 }
 
-SeekHome::Fields SeekHome::FromControls() const {
+SeekHomeDialog::Fields SeekHomeDialog::FromControls() const {
   Fields f = vars_;
   f.move = mc_->FromControls();
   f.move.distUnit = distunit->text();
