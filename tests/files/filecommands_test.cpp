@@ -15,6 +15,7 @@
 #include "model/version.h"
 #include "defaultstate.h"
 #include "recordingview.h"
+#include "scriptedmessages.h"
 
 namespace kav {
 namespace {

@@ -15,6 +15,7 @@
 #include "defaultstate.h"
 #include "recordingview.h"
 #include "seedfiles.h"
+#include "scriptedmessages.h"
 
 namespace kav {
 namespace {

@@ -5,7 +5,7 @@
 #include "fakeport.h"
 #include "link/execute.h"
 #include "link/receivehandler.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 #include "model/models.h"
 #include "recordingview.h"
 
