@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "gui/delay.h"
 #include "link/runwindows/runart.h"
 #include "model/models.h"
-#include "model/units.h"
 
 namespace kav {
 
