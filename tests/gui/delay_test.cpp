@@ -17,8 +17,9 @@ namespace kav {
 namespace {
 
 TEST(Delay, WaitsAndKeepsEventsFlowing) {
+  QObject context;  // the timer dies with the test
   bool fired = false;
-  QTimer::singleShot(20, [&] { fired = true; });
+  QTimer::singleShot(20, &context, [&] { fired = true; });
   QElapsedTimer t;
   t.start();
   Delay(0.1);
