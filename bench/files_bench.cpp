@@ -10,6 +10,7 @@
 #include "files/programfile.h"
 #include "model/appstate.h"
 #include "model/units.h"
+#include "scriptedmessages.h"
 
 namespace {
 

@@ -9,23 +9,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "defaultstate.h"
 #include "linecode/checks.h"
 #include "linecode/downloadcommand.h"
 #include "linecode/linecode.h"
 #include "model/appstate.h"
 #include "model/axisconfig.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 
 namespace {
 
 kav::AppState& State() {
-  static kav::AppState st = [] {
-    kav::AppState s;
-    kav::InitHardware(s.Axes);
-    kav::FillMMINames(s);
-    kav::InitProg(s);
-    return s;
-  }();
+  static kav::AppState st = kav::test::DefaultState();
   return st;
 }
 

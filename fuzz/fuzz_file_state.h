@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "defaultstate.h"
 #include "files/filecommands.h"
 #include "model/units.h"
 #include "model/appstate.h"
+#include "scriptedmessages.h"
 
 namespace kav::fuzz {
 
@@ -62,9 +64,7 @@ inline int OpenBytes(const uint8_t* data, size_t size, const QString& name) {
   static AppState st;
   static bool started = false;
   if (!started) {
-    FillMMINames(st);
-    InitHardware(st.Axes);
-    InitProg(st);
+    test::DefaultState(st);
     started = true;
   }
   ScriptedMessages msgs;

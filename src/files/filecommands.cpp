@@ -18,22 +18,6 @@ namespace {
 // damaged rather than read into memory.
 constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
-// Keeps the logo disabled while a command runs, in every case.
-class LogoLock {
- public:
-  explicit LogoLock(const FileCommands::Hooks& hooks) : hooks_(hooks) {
-    if (hooks_.setVassologoEnabled) hooks_.setVassologoEnabled(false);
-  }
-  ~LogoLock() {
-    if (hooks_.setVassologoEnabled) hooks_.setVassologoEnabled(true);
-  }
-  LogoLock(const LogoLock&) = delete;
-  LogoLock& operator=(const LogoLock&) = delete;
-
- private:
-  const FileCommands::Hooks& hooks_;
-};
-
 // Line 1 as a version text: blanks and surrounding quotes are not part of it.
 QString VersionLine(const QByteArray& first) {
   QString t = QString::fromLatin1(first).trimmed();
@@ -96,7 +80,6 @@ void FileCommands::Yield() {
 }
 
 void FileCommands::Save() {
-  LogoLock lock(hooks_);
   FileDialog::Request req;
   req.save = true;
   req.filter = QString::fromLatin1(kSaveFilter);
@@ -132,7 +115,6 @@ bool FileCommands::SaveTo(const QString& fileName) {
 }
 
 void FileCommands::Open() {
-  LogoLock lock(hooks_);
   if (st_.ProgChanged != 0) {
     const MsgResult r = messages_.Show(
         QStringLiteral("You have made changes without Saving or Downloading.  Do you really want "

@@ -43,8 +43,6 @@ QStringList QtNameFilters(const QString& filter);
 class FileCommands {
  public:
   struct Hooks {
-    // The logo (vassologo) is disabled while either command runs.
-    std::function<void(bool enabled)> setVassologoEnabled;
     // Lets the event loop run once (after the Loading notice is hidden).
     std::function<void()> yieldEvents;
   };

@@ -1,7 +1,5 @@
 #pragma once
 #include <QString>
-#include <deque>
-#include <vector>
 
 namespace kav {
 
@@ -17,8 +15,8 @@ struct Message {
 };
 
 // Every fixed message of the program goes through this service. The program
-// shows a real message box; tests answer from a script and read back what
-// was asked.
+// shows a real message box; tests answer from a script (ScriptedMessages in
+// the test support) and read back what was asked.
 class MessageService {
  public:
   virtual ~MessageService() = default;
@@ -43,21 +41,5 @@ class UnshownMessages : public MessageService {
   MsgResult Show(const Message& msg) override { return ClosedBoxAnswer(msg.buttons); }
 };
 MessageService& NoMessages();
-
-// Records every message and answers from a queue; when the queue is empty it
-// answers with the first button (OK or Yes, Retry, Abort).
-class ScriptedMessages : public MessageService {
- public:
-  using MessageService::Show;
-  MsgResult Show(const Message& msg) override;
-
-  void Answer(MsgResult r) { answers_.push_back(r); }
-  const std::vector<Message>& shown() const { return shown_; }
-  void clear() { shown_.clear(); answers_.clear(); }
-
- private:
-  std::deque<MsgResult> answers_;
-  std::vector<Message> shown_;
-};
 
 }  // namespace kav

@@ -1,14 +1,6 @@
 #include "model/units.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
-#include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <limits>
-#include <thread>
 
 #include "model/numconv.h"
 
@@ -146,27 +138,6 @@ std::optional<float> VersionNumber(const QString& text) {
   const double v = joined.trimmed().toDouble(&ok);
   if (!ok || !std::isfinite(v)) return std::nullopt;
   return static_cast<float>(v);
-}
-
-void Delay(double seconds) {
-  if (!(seconds > 0)) return;
-  // The timer below takes whole milliseconds in an int; a longer wait is cut
-  // there rather than overflowing the conversion.
-  constexpr double kMaxMs = std::numeric_limits<int>::max();
-  const qint64 total = static_cast<qint64>(std::min(seconds * 1000.0 + 0.5, kMaxMs));
-  QElapsedTimer clock;  // monotonic
-  clock.start();
-  if (!QCoreApplication::instance()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(total));
-    return;
-  }
-  // Run a local event loop until the time is up: events are handled during
-  // the wait and the thread sleeps when there are none.
-  while (clock.elapsed() < total) {
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(total - clock.elapsed()), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
 }
 
 }  // namespace kav

@@ -46,8 +46,4 @@ double ClampTextVal(const QString& text, double min, double max);
 // the text is not a number.
 std::optional<float> VersionNumber(const QString& text);
 
-// Waits the given seconds on a monotonic clock while the event loop keeps
-// running (paint, input and serial events are handled meanwhile).
-void Delay(double seconds);
-
 }  // namespace kav

@@ -22,6 +22,7 @@
 #include "hubsim.h"
 #include "link/portsettings.h"
 #include "link/ui/progressbox.h"
+#include "scriptedmessages.h"
 
 namespace kav {
 namespace {

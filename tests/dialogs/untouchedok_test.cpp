@@ -18,7 +18,7 @@
 #include "dialogs/flow/inputcond.h"
 #include "dialogs/flow/promptlayout.h"
 #include "dialogs/flow/promptrules.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 #include "model/models.h"
 #include "model/normalisers.h"
 #include "model/numconv.h"

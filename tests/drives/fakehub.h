@@ -5,7 +5,7 @@
 #include "fakeport.h"
 #include "link/hubexchange.h"
 #include "model/appstate.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 
 namespace kav::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "drives/driverows.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 #include "model/models.h"
 #include "model/units.h"
 

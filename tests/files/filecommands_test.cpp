@@ -15,6 +15,7 @@
 #include "model/version.h"
 #include "defaultstate.h"
 #include "recordingview.h"
+#include "scriptedmessages.h"
 
 namespace kav {
 namespace {
@@ -51,7 +52,6 @@ class FileCommandsTest : public ::testing::Test {
   }
   FileCommands Commands() {
     FileCommands::Hooks hooks;
-    hooks.setVassologoEnabled = [this](bool on) { logo.push_back(on); };
     hooks.yieldEvents = [this] { view.log << QStringLiteral("yield"); };
     return FileCommands(st, msgs, dialog, loading, hooks);
   }
@@ -87,7 +87,6 @@ class FileCommandsTest : public ::testing::Test {
   ScriptedMessages msgs;
   ScriptedDialog dialog;
   RecordingLoading loading{view.log};
-  std::vector<bool> logo;
 };
 
 TEST_F(FileCommandsTest, SaveWritesTheProgramAndNamesIt) {
@@ -111,7 +110,6 @@ TEST_F(FileCommandsTest, SaveWritesTheProgramAndNamesIt) {
   EXPECT_EQ(view.log, QStringList{QStringLiteral("caption ") + path});
   EXPECT_EQ(MainCaption(st.FileName), QStringLiteral("Kavdesk  V1.29.1 - ") + path);
   EXPECT_TRUE(msgs.shown().empty());
-  EXPECT_EQ(logo, (std::vector<bool>{false, true}));
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("prog.omx")})
       << "no temporary file is left beside it";
 }
@@ -228,7 +226,6 @@ TEST_F(FileCommandsTest, CancelChangesNothingAndSaysNothing) {
   EXPECT_EQ(st.Prog, before);
   EXPECT_EQ(st.ProgChanged, kTrue);
   EXPECT_TRUE(view.log.isEmpty());
-  EXPECT_EQ(logo, (std::vector<bool>{false, true, false, true, false, true}));
 }
 
 TEST_F(FileCommandsTest, OpenReplacesTheProgramAndRedrawsInOrder) {

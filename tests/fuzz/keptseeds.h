@@ -11,7 +11,7 @@
 #include "link/hubexchange.h"
 #include "model/appstate.h"
 #include "model/axisconfig.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 #include "seedfiles.h"
 
 namespace kav::seeds {

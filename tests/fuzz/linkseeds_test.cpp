@@ -10,7 +10,7 @@
 #include "link/upload.h"
 #include "keptseeds.h"
 #include "model/axisconfig.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 #include "seedfiles.h"
 
 namespace kav {

@@ -16,6 +16,7 @@
 #include "recordingview.h"
 #include "keptseeds.h"
 #include "seedfiles.h"
+#include "scriptedmessages.h"
 
 namespace kav {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "defaultstate.h"
 #include "model/appstate.h"
 #include "model/axisconfig.h"
 #include "model/views.h"
@@ -18,9 +19,7 @@ class IconLog : public ListingView {
 };
 
 inline void ResetState(AppState& st) {
-  InitHardware(st.Axes);
-  FillMMINames(st);
-  InitProg(st);
+  test::DefaultState(st);
   st.StringPool.clear();
   st.PoolLen = 0;
 }

@@ -10,7 +10,7 @@
 #include "linecode/linecode.h"
 #include "linecode_fixture.h"
 #include "model/lineclass.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 
 namespace kav {
 namespace {

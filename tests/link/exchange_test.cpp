@@ -8,7 +8,7 @@
 #include "link/commport.h"
 #include "link/hubcheck.h"
 #include "link/hubexchange.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 #include "recordingview.h"
 
 namespace kav {

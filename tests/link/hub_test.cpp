@@ -12,6 +12,7 @@
 #include "link/download.h"
 #include "link/upload.h"
 #include "model/lineclass.h"
+#include "scriptedmessages.h"
 
 namespace kav {
 namespace {
@@ -23,6 +24,19 @@ void WaitUntil(Pred done, int ms = 30000) {
   QElapsedTimer t;
   t.start();
   while (!done() && t.elapsed() < ms) QThread::msleep(2);
+}
+
+// Runs the event loop until done() holds or `ms` milliseconds have passed;
+// sleeps briefly whenever it has handled what was waiting.
+template <typename Pred>
+bool RunEventsUntil(Pred done, int ms = 30000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (!done()) QThread::msleep(2);
+  }
+  return done();
 }
 
 const QString kNoHub = QStringLiteral(
@@ -101,10 +115,16 @@ TEST(HubCheck, ReceiveEventsOnlyOutsideExchanges) {
   t.start();
   while (events == 0 && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_EQ(events, 1);
+  // With the threshold at 0 a byte raises no event: once the port has
+  // announced it, the receive handler has still not been called.
+  auto announced = std::make_shared<int>(0);
+  r.port.onBytesArrived = [link = r.port.onBytesArrived, announced] {
+    link();
+    ++*announced;
+  };
   r.link->Exchange().SetRThreshold(0);
   r.hub.Push("\x01");
-  t.restart();
-  while (t.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_TRUE(RunEventsUntil([&] { return *announced > 0; }));
   EXPECT_EQ(events, 1);
 }
 
@@ -198,14 +218,15 @@ TEST(Transfer, DriveSetUpFollowsFirmwareAndHubModel) {
     r.st.HubModel = static_cast<int16_t>(c.hubModel);
     r.st.HubFirmware = FirmwareFromCode(c.firmwareCode);
     ASSERT_TRUE(r.link->DownloadProg(r.st.HubFirmware));
-    // The set-up lines are not answered: give the hub a moment to take them.
-    WaitUntil([&] { return r.hub.RouterLines().contains("0HM"); }, c.firmwareCode >= 19 ? 30000 : 50);
+    // The set-up lines are not answered; the hub answers a check only after
+    // it has taken everything sent before it.
+    ASSERT_FALSE(r.link->SilentCheckDrive().isEmpty());
     QList<QByteArray> want;
     for (int axis : c.axes)
       for (const char* m : DspDriveSetup) want << QByteArray::number(axis) + m;
     if (!c.axes.isEmpty() || c.firmwareCode >= 19) want << "0HM";
     EXPECT_EQ(r.hub.RouterLines(), want) << c.firmwareCode << "/" << c.hubModel;
-    EXPECT_EQ(r.hub.Commands().endsWith('H'), c.firmwareCode >= 19);
+    EXPECT_EQ(r.hub.Commands().endsWith("HC"), c.firmwareCode >= 19);
   }
 }
 

@@ -11,7 +11,7 @@
 #include "link/hublink.h"
 #include "link/serialport.h"
 #include "link/standardlinecode.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 #include "model/models.h"
 #include "defaultstate.h"
 #include "recordingview.h"

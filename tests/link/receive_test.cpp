@@ -4,6 +4,7 @@
 
 #include "link/execute.h"
 #include "receiverig.h"
+#include "scriptedmessages.h"
 
 namespace kav {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "fakeport.h"
 #include "link/receivehandler.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 #include "model/models.h"
 #include "recordingview.h"
 

@@ -24,22 +24,38 @@ using test::HubRig;
 QApplication& App() { return *qApp; }
 
 // Runs `step` every 10 ms inside whatever modal loop runs, until it
-// returns true; gives up (hiding every window) after 15 s.
-void Drive(std::function<bool()> step) {
-  auto* timer = new QTimer;
-  auto* clock = new QElapsedTimer;
-  clock->start();
-  QObject::connect(timer, &QTimer::timeout, [timer, clock, step] {
-    if (step() || clock->elapsed() > 15000) {
-      if (clock->elapsed() > 15000)
-        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
-      timer->stop();
-      timer->deleteLater();
-      delete clock;
+// returns true. Steps that have not finished after 30 s fail the test and
+// hide every window, so the modal loop ends; steps still unfinished when the
+// driver goes out of scope (the run ended another way) fail it too.
+class Driver {
+ public:
+  explicit Driver(std::function<bool()> step) : step_(std::move(step)) {
+    clock_.start();
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+    timer_.start(10);
+  }
+  ~Driver() {
+    if (!finished_) ADD_FAILURE() << "the driven steps never finished";
+  }
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+ private:
+  void Tick() {
+    if (step_()) {
+      finished_ = true;
+      timer_.stop();
+    } else if (clock_.elapsed() > 30000) {
+      timer_.stop();
+      for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
     }
-  });
-  timer->start(10);
-}
+  }
+
+  std::function<bool()> step_;
+  QTimer timer_;
+  QElapsedTimer clock_;
+  bool finished_ = false;
+};
 
 struct RunRig : HubRig {
   explicit RunRig(const sim::Behaviour& b) : HubRig((App(), b)) {
@@ -61,7 +77,7 @@ TEST(RunEndToEnd, ExecuteMarksHaltAndReset) {
                 HubSimulator::Msg(254, 0, 5, 0) + HubSimulator::Msg(221, 0x0F, 0, 0);
   RunRig r(b);
   int stage = 0;
-  Drive([&] {
+  Driver drive([&] {
     ExecStatus* w = r.runtime->Status();
     if (stage == 0 && w && w->isVisible() && r.run.Count("yellow 5") == 1 &&
         w->LedAt(IoArray::OUTlo, 0) == Led::GreenOff) {
@@ -94,7 +110,7 @@ TEST(RunEndToEnd, DriveFaultClosesTheRunAndShowsTheFaultWindow) {
   r.st.Axes.DriveModel[2] = 26;  // Tolm on axis 3
   bool pushed = false;
   bool second = false;
-  Drive([&] {
+  Driver drive([&] {
     ExecStatus* w = r.runtime->Status();
     if (!pushed && w && w->isVisible() && r.run.Count("yellow 7") == 1) {
       r.hub.Push(HubSimulator::Msg(211, 2, 64, 1));
@@ -135,7 +151,7 @@ TEST(RunEndToEnd, PanelEmulatorShowsTextAndSendsKeys) {
   b.afterExec = QByteArray("\x1b" "EEnter length") + "\n" + HubSimulator::Msg(254, 0, 1, 0) + "> 12";
   RunRig r(b);
   bool keysSent = false;
-  Drive([&] {
+  Driver drive([&] {
     FakeMMI* w = r.runtime->Panel();
     if (!w || !w->isVisible()) return false;
     if (!keysSent && w->TextLine(1).text() == QStringLiteral("> 12")) {
@@ -167,7 +183,7 @@ TEST(RunEndToEnd, TerminalEchoesThroughTheHub) {
   b.routerEcho = true;
   RunRig r(b);
   r.link->Exchange().SetRThreshold(1);
-  Drive([&] {
+  Driver drive([&] {
     VQLterm* t = r.runtime->Terminal();
     if (!t || !t->isVisible()) return false;
     if (t->CommandText().toPlainText().isEmpty() && t->Transcript().History().isEmpty()) {
@@ -205,7 +221,7 @@ TEST(RunEndToEnd, TerminalShowsAStreamingDriveInOrder) {
   onScreen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   onScreen.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   bool pushed = false;
-  Drive([&] {
+  Driver drive([&] {
     VQLterm* t = r.runtime->Terminal();
     if (!t || !t->isVisible()) return false;
     if (!pushed) {

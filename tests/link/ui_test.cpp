@@ -10,6 +10,7 @@
 
 #include <QStandardPaths>
 #include "link/upload.h"
+#include "scriptedmessages.h"
 
 namespace kav {
 namespace {

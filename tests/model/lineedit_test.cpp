@@ -3,7 +3,7 @@
 #include "recordingview.h"
 #include "model/appstate.h"
 #include "model/lineedit.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 
 namespace kav {
 namespace {

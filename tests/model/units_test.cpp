@@ -1,8 +1,5 @@
 #include "model/units.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -138,15 +135,4 @@ TEST(Units, VersionNumbers) {
   EXPECT_FALSE(VersionNumber("abc").has_value());
   EXPECT_FALSE(VersionNumber("").has_value());
   EXPECT_FALSE(VersionNumber("1.2.3.4").has_value());
-}
-
-TEST(Units, DelayWaitsAndKeepsEventsFlowing) {
-  bool fired = false;
-  QTimer::singleShot(20, [&] { fired = true; });
-  QElapsedTimer t;
-  t.start();
-  Delay(0.1);
-  EXPECT_GE(t.elapsed(), 100);
-  EXPECT_LT(t.elapsed(), 30000);
-  EXPECT_TRUE(fired);
 }

@@ -12,4 +12,10 @@ inline void DefaultState(AppState& st) {
   InitProg(st);
 }
 
+inline AppState DefaultState() {
+  AppState st;
+  DefaultState(st);
+  return st;
+}
+
 }  // namespace kav::test

@@ -6,8 +6,8 @@
 #include <QScreen>
 
 #include "editor/mainwindow/aboutform.h"
+#include "gui/delay.h"
 #include "gui/iconlibrary.h"
-#include "model/units.h"
 #include "model/version.h"
 
 namespace kav {

@@ -10,7 +10,7 @@ FileCommandsUi::FileCommandsUi(AppState& st, QWidget* mainWindow, std::function<
     : dialog_(mainWindow, std::move(folder)),
       loading_(mainWindow),
       commands_(st, st.Messages(), dialog_, loading_,
-                FileCommands::Hooks{{}, [] { QCoreApplication::processEvents(); }}) {}
+                FileCommands::Hooks{[] { QCoreApplication::processEvents(); }}) {}
 
 void FileCommandsUi::Install(MainWindowHooks& hooks) {
   // The main window keeps its logo disabled around both buttons.

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "gui/delay.h"
 #include "link/runwindows/runart.h"
 #include "model/models.h"
 #include "model/twips.h"
-#include "model/units.h"
 
 namespace kav {
 

@@ -7,21 +7,14 @@
 #include "dialogs/common/moveoptions.h"
 #include "dialogs/common/movevalues.h"
 #include "dialogs/common/panelvars.h"
+#include "defaultstate.h"
 #include "dialogs/common/slidertext.h"
 #include "model/units.h"
 #include "qtprint.h"
 
 using namespace kav;
 
-namespace {
-AppState DefaultState() {
-  AppState st;
-  InitHardware(st.Axes);
-  FillMMINames(st);
-  InitProg(st);
-  return st;
-}
-}  // namespace
+using kav::test::DefaultState;
 
 TEST(AxisList, NamesPerHubModelAndHubEntry) {
   AppState st = DefaultState();

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "defaultstate.h"
 #include "dialogs/common/axislist.h"
 #include "dialogs/common/axislistbox.h"
 #include "dialogs/common/linenumberbox.h"
@@ -27,9 +28,7 @@ namespace {
 class PiecesWidgetTest : public ::testing::Test {
  protected:
   PiecesWidgetTest() {
-    InitHardware(st.Axes);
-    FillMMINames(st);
-    InitProg(st);
+    test::DefaultState(st);
   }
   static void LoseFocus(QWidget* w) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);

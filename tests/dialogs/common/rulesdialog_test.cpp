@@ -13,6 +13,7 @@
 #include "dialogs/common/instdialog.h"
 #include "model/numconv.h"
 #include "qtprint.h"
+#include "scriptedmessages.h"
 
 using namespace kav;
 

@@ -12,20 +12,19 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "defaultstate.h"
 #include "recordingview.h"
 #include "dialogs/flow/register.h"
 #include "dialogs/common/instdialogregistry.h"
-#include "model/messages.h"
 #include "model/twips.h"
+#include "scriptedmessages.h"
 
 namespace kav::testing {
 
 class FlowDialogTest : public ::testing::Test {
  protected:
   FlowDialogTest() : registry(st) {
-    InitHardware(st.Axes);
-    InitProg(st);
-    FillMMINames(st);
+    test::DefaultState(st);
     st.view = &view;
     st.messages = &msgs;
     RegisterFlowDialogs(registry);

@@ -1,6 +1,7 @@
 // Load -> fields -> store of the flow dialogs' rules, without windows.
 #include <gtest/gtest.h>
 
+#include "defaultstate.h"
 #include "dialogs/flow/ifinputrules.h"
 #include "dialogs/flow/learnposrules.h"
 #include "dialogs/flow/linetargetrules.h"
@@ -15,9 +16,7 @@ namespace {
 class FlowRules : public ::testing::Test {
  protected:
   FlowRules() {
-    InitHardware(st.Axes);
-    InitProg(st);
-    FillMMINames(st);
+    test::DefaultState(st);
   }
   ProgLine& Line(int row) {
     st.CurLine = static_cast<int16_t>(row);

@@ -3,6 +3,7 @@
 // back unchanged.
 #include <gtest/gtest.h>
 
+#include "defaultstate.h"
 #include "dialogs/flow/promptrules.h"
 #include "files/programfile.h"
 #include "linecode/linecode.h"
@@ -13,9 +14,7 @@ namespace {
 
 TEST(PromptDownload, PoolBytesAndFlagsMatchTheLayoutAndTheFileKeepsIt) {
   AppState st;
-  InitHardware(st.Axes);
-  InitProg(st);
-  FillMMINames(st);
+  test::DefaultState(st);
   st.CurLine = 4;
   const PromptRules rules;
   for (int kind : {kWaitEnterJog, kMenu}) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "defaultstate.h"
 #include "model/lineedit.h"
 
 namespace kav {
@@ -10,9 +11,7 @@ namespace {
 class PromptRulesTest : public ::testing::Test {
  protected:
   PromptRulesTest() {
-    InitHardware(st.Axes);
-    InitProg(st);
-    FillMMINames(st);
+    test::DefaultState(st);
     st.CurLine = 3;
     // Axis 0: 20000 steps per "rev" unit, user units on; 2000 steps/rev.
     st.Axes.UseUnits[0] = kTrue;

@@ -21,7 +21,7 @@
 #include "dialogs/motion-profile/movecontrols.h"
 #include "dialogs/motion-profile/register.h"
 #include "dialogs/common/instdialogregistry.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 #include "qtprint.h"
 
 using namespace kav;

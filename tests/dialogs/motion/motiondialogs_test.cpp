@@ -22,7 +22,7 @@
 #include "dialogs/common/instdialogregistry.h"
 #include "files/programfile.h"
 #include "model/units.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 #include "motionfixture.h"
 
 using namespace kav;

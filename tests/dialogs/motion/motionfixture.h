@@ -2,6 +2,7 @@
 // A program state for the motion dialogs' tests: default drives (every axis
 // 20000 steps per revolution, user unit "rev" of 20000 steps), panel names
 // and an empty program.
+#include "defaultstate.h"
 #include "model/appstate.h"
 #include "model/axisconfig.h"
 
@@ -16,13 +17,7 @@ struct Drive {
   QString unit = QStringLiteral("rev");
 };
 
-inline AppState MakeState() {
-  AppState st;
-  InitHardware(st.Axes);
-  FillMMINames(st);
-  InitProg(st);
-  return st;
-}
+inline AppState MakeState() { return test::DefaultState(); }
 
 inline void SetDrive(AppState& st, int axis, const Drive& d) {
   st.Axes.DriveModel[axis] = static_cast<int16_t>(d.model);

@@ -4,6 +4,7 @@
 
 #include "model/units.h"
 #include "motionfixture.h"
+#include "scriptedmessages.h"
 
 using namespace kav;
 using namespace kav::motion;

@@ -16,7 +16,7 @@
 #include "editor/editing/pickprog.h"
 #include "editor/editing/lineeditflow.h"
 #include "model/appstate.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 #include "qtprint.h"
 
 namespace kav::testing {

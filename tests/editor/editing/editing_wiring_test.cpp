@@ -12,6 +12,7 @@
 #include "editor/mainwindow/longform.h"
 #include "editor/mainwindow/mainwindowhooks.h"
 #include "editor/editing/editingsetup.h"
+#include "scriptedmessages.h"
 
 namespace kav::testing {
 namespace {

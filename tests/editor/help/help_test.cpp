@@ -15,7 +15,7 @@
 
 #include "editor/help/helpservice.h"
 #include "editor/help/helpprotocol.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 
 using namespace kav;
 

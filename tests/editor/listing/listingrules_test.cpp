@@ -2,20 +2,13 @@
 // limit target and drive labels.
 #include <gtest/gtest.h>
 
+#include "defaultstate.h"
 #include "editor/listing/listingrules.h"
 #include "model/lineclass.h"
 #include "model/models.h"
 
 namespace kav {
 namespace {
-
-AppState EmptyProgram() {
-  AppState st;
-  InitHardware(st.Axes);
-  FillMMINames(st);
-  InitProg(st);
-  return st;
-}
 
 TEST(Layout, WidthsFollowTheClientWidth) {
   struct {
@@ -84,7 +77,7 @@ TEST(Scrolling, AutoScrollValues) {
 }
 
 TEST(Arrows, OneGotoAtTheDesignWidth) {
-  AppState st = EmptyProgram();
+  AppState st = test::DefaultState();
   st.Prog[10].InstType = kGoTo;
   st.Prog[10].GotoLine = 3;
   auto arrows = ComputeArrows(st, 72);
@@ -101,7 +94,7 @@ TEST(Arrows, OneGotoAtTheDesignWidth) {
 }
 
 TEST(Arrows, GroupsOrderColoursAndPositions) {
-  AppState st = EmptyProgram();
+  AppState st = test::DefaultState();
   st.Prog[5].InstType = kGoTo;
   st.Prog[5].GotoLine = 0;
   st.Prog[20].InstType = kGoTo;
@@ -126,7 +119,7 @@ TEST(Arrows, GroupsOrderColoursAndPositions) {
 }
 
 TEST(Arrows, BranchesCallsUnlinkedRepeatsAndPaletteWrap) {
-  AppState st = EmptyProgram();
+  AppState st = test::DefaultState();
   EXPECT_TRUE(ComputeArrows(st, 72).empty());
   st.Prog[0].InstType = kEndRepeat;  // no open Repeat: no arrow
   LinkRepeats(st);
@@ -164,7 +157,7 @@ TEST(Arrows, BranchesCallsUnlinkedRepeatsAndPaletteWrap) {
 }
 
 TEST(Arrows, TargetLabelColoursLastInListingOrderWins) {
-  AppState st = EmptyProgram();
+  AppState st = test::DefaultState();
   auto menuOn = [&](int line, int target) {
     st.Prog[line].InstType = kMMIPrompt;
     st.Prog[line].SubType = 6;
@@ -210,7 +203,7 @@ TEST(Marks, ConcurrencyLevels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    AppState st = EmptyProgram();
+    AppState st = test::DefaultState();
     for (size_t i = 0; i < c.lines.size(); ++i) {
       st.Prog[i].InstType = c.lines[i].type;
       st.Prog[i].ProceedAtOnce = ToFlag(c.lines[i].proceed);
@@ -219,7 +212,7 @@ TEST(Marks, ConcurrencyLevels) {
     for (size_t i = 0; i < c.levels.size(); ++i) EXPECT_EQ(lv[i], c.levels[i]) << i;
   }
   // A proceed move followed only by empty lines marks all of them.
-  AppState st = EmptyProgram();
+  AppState st = test::DefaultState();
   st.Prog[150].InstType = kFeedLength;
   st.Prog[150].ProceedAtOnce = kTrue;
   auto lv = ConcurrencyLevels(st);

@@ -27,6 +27,7 @@
 #include "editor/mainwindow/qtmessages.h"
 #include "model/lineclass.h"
 #include "model/version.h"
+#include "scriptedmessages.h"
 
 namespace kav {
 namespace {

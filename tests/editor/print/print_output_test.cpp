@@ -19,12 +19,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "defaultstate.h"
 #include "files/ui/qtfiledialog.h"
 #include "editor/print/printcommand.h"
 #include "editor/print/printoutput.h"
 #include "editor/print/printtext.h"
 #include "model/appstate.h"
-#include "model/messages.h"
+#include "scriptedmessages.h"
 
 namespace kav {
 namespace {
@@ -60,9 +61,7 @@ class FixedChoice : public PrinterFactory {
 // two-digit and a three-digit line number.
 AppState ProgramOfEveryType() {
   AppState st;
-  InitHardware(st.Axes);
-  FillMMINames(st);
-  InitProg(st);
+  test::DefaultState(st);
   st.Axes.UseUnits[0] = kFalse;
   st.FileName = QStringLiteral("/tmp/every type.omx");
   const int16_t types[] = {kRepeat, kFeedLength, kFeedReturn, kFeedSensor, kFeedSensorReturn,

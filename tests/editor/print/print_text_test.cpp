@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "defaultstate.h"
 #include "editor/print/printtext.h"
 #include "model/appstate.h"
 #include "model/version.h"
@@ -20,9 +21,7 @@ constexpr int kJModel = 14;
 // is neither W nor J; an empty program.
 AppState MakeState() {
   AppState st;
-  InitHardware(st.Axes);
-  FillMMINames(st);
-  InitProg(st);
+  test::DefaultState(st);
   st.Axes.UseUnits[0] = kFalse;
   st.Axes.DriveModel[0] = kPlainModel;
   st.Axes.SprCode[0] = 8;  // 20000 steps per revolution
