@@ -38,6 +38,8 @@ void CheckUploaded(AppState& st) {
     Require(p.InstType >= 0 && p.InstType <= 31);
     for (int a : {p.Axis, p.JogAxisLR, p.JogAxisUD}) Require(a >= 0 && a <= 8);
     for (int v : {p.MMIVar, p.MMISpeedVar, p.MMIDist2Var, p.MMISpeed2Var}) Require(v >= 0 && v <= 50);
+    // A text that a save would not keep as it is never comes in.
+    Require(FileKeepsText(p.MsgText));
   }
   for (int j = 0; j < 8; ++j) {
     Require(st.Axes.SprCode[j] >= 0 && st.Axes.SprCode[j] <= 16);
