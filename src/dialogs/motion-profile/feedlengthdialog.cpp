@@ -149,17 +149,17 @@ void FeedLengthDialog::BlankCScontrols() {
 }
 
 void FeedLengthDialog::ToControls(const Fields& f) {
-  const MoveFields& m = f.move;
+  const FeedMoveFields& m = f.move;
   move_->FillAxes(m.axis);
   move_->SetUnitLabels(m.axis);
   move_->SetBarLimits();
-  move_->SetExec(m.exec);
+  move_->SetExec(m.wait);
   move_->SetDistances(m);
-  move_->SetBoxes(m.bars);
+  move_->SetBoxes(m);
   Speed2 = f.speed2;
   speed2text_->setText(f.speed2Text);
   // The bars after their boxes: a bar that moves shows its own value.
-  move_->SetBars(m.bars);
+  move_->SetBars(m);
   move_->SetDirection(m.direction);
   move_->SelectDistText();
   move_->SetPanelChoices(m);

@@ -47,10 +47,10 @@ void FeedPosnDialog::ToControls(const Fields& f) {
   move_->SetUnitLabels(f.axis);
   move_->SetBarLimits();
   move_->SetDistances(f);
-  move_->SetExec(f.exec);
+  move_->SetExec(f.wait);
   // The bars first, then their boxes: the box shows the stored speed.
-  move_->SetBars(f.bars);
-  move_->SetBoxes(f.bars);
+  move_->SetBars(f);
+  move_->SetBoxes(f);
   move_->SelectDistText();
   move_->SetPanelChoices(f);
   move_->SetBarLimits();

@@ -221,17 +221,17 @@ void FeedSetOutDialog::OutputPlaceChanged() {
 }
 
 void FeedSetOutDialog::ToControls(const Fields& f) {
-  const MoveFields& m = f.move;
+  const FeedMoveFields& m = f.move;
   move_->FillAxes(m.axis);
   LabelOutputs();
   ShowOutputButtons();
   move_->SetUnitLabels(m.axis);
   move_->SetBarLimits();
-  move_->SetExec(m.exec);
+  move_->SetExec(m.wait);
   move_->SetDistances(m);
-  move_->SetBoxes(m.bars);
+  move_->SetBoxes(m);
   // The bars after their boxes: a bar that moves shows its own value.
-  move_->SetBars(m.bars);
+  move_->SetBars(m);
   move_->SetDirection(m.direction);
   move_->SetDist2Choice(m.dist2FromMMI);
   (f.atDist ? optAtDist_ : optEndOfMove_)->setChecked(true);

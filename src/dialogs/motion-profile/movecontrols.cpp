@@ -239,7 +239,7 @@ void MoveControls::SetExec(WaitOption opt) { wait_.Set(opt); }
 
 WaitOption MoveControls::Exec() const { return wait_.Get(); }
 
-void MoveControls::SetDistances(const MoveFields& f) {
+void MoveControls::SetDistances(const FeedMoveFields& f) {
   Dist = f.dist;
   disttext->setText(f.distText);
   if (Dist2Text) {
@@ -248,13 +248,13 @@ void MoveControls::SetDistances(const MoveFields& f) {
   }
 }
 
-void MoveControls::SetBars(const MoveBars& b) {
+void MoveControls::SetBars(const MoveFields& b) {
   decelPair_->SetBar(b.decelBar);
   accelPair_->SetBar(b.accelBar);
   speedPair_->SetBar(b.speedBar);
 }
 
-void MoveControls::SetBoxes(const MoveBars& b) {
+void MoveControls::SetBoxes(const MoveFields& b) {
   SpeedText->setText(b.speedText);
   AccelText->setText(b.accelText);
   DecelText->setText(b.decelText);
@@ -264,7 +264,7 @@ void MoveControls::SetDirection(int direction) {
   if (cw) direction_.Set(static_cast<int16_t>(direction));
 }
 
-void MoveControls::SetPanelChoices(const MoveFields& f) {
+void MoveControls::SetPanelChoices(const FeedMoveFields& f) {
   GetMMISpd->setChecked(f.speedFromMMI);
   f.speedFromMMI ? unblankmmispd() : blankmmispd();
   getmmidst->setChecked(f.distFromMMI);
@@ -288,22 +288,22 @@ void MoveControls::SetDist2Choice(bool fromMMI) {
 
 void MoveControls::SelectDistText() { SelectAllText(disttext); }
 
-MoveFields MoveControls::Read() const {
-  MoveFields f;
+FeedMoveFields MoveControls::Read() const {
+  FeedMoveFields f;
   f.axis = Axis();
-  f.exec = Exec();
+  f.wait = Exec();
   f.dist = Dist;
   f.distText = disttext->text();
   if (Dist2Text) {
     f.dist2 = Dist2;
     f.dist2Text = Dist2Text->text();
   }
-  f.bars.speedText = SpeedText->text();
-  f.bars.speedBar = SpeedBar->value();
-  f.bars.accelText = AccelText->text();
-  f.bars.decelText = DecelText->text();
-  f.bars.accelBar = AccelBar->value();
-  f.bars.decelBar = decelbar->value();
+  f.speedText = SpeedText->text();
+  f.speedBar = SpeedBar->value();
+  f.accelText = AccelText->text();
+  f.decelText = DecelText->text();
+  f.accelBar = AccelBar->value();
+  f.decelBar = decelbar->value();
   f.direction = cw ? direction_.Get() : 0;
   f.distFromMMI = distChoice_->FromPanel();
   f.distVar = distChoice_->Index();

@@ -100,20 +100,20 @@ class MoveControls : public QObject {
   void FillVarLists();
   void SetExec(WaitOption opt);
   WaitOption Exec() const;
-  void SetDistances(const MoveFields& f);
+  void SetDistances(const FeedMoveFields& f);
   // The rate and speed bars; a bar whose value changes rewrites its box.
-  void SetBars(const MoveBars& b);
-  void SetBoxes(const MoveBars& b);
+  void SetBars(const MoveFields& b);
+  void SetBoxes(const MoveFields& b);
   void SetDirection(int direction);
   // The distance and speed boxes ticked, with their enabled states, and the
   // three lists set.
-  void SetPanelChoices(const MoveFields& f);
+  void SetPanelChoices(const FeedMoveFields& f);
   // The second distance's box ticked, with its enabled states.
   void SetDist2Choice(bool fromMMI);
   void SelectDistText();
 
   // The controls' values, with Dist and Dist2.
-  MoveFields Read() const;
+  FeedMoveFields Read() const;
 
 
   // The dialog's axis change: its SetUnits (labels and clean-ups in its order).

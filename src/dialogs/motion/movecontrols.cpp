@@ -34,7 +34,7 @@ void SetListIndex(QComboBox* list, int index) {
   list->setCurrentIndex(index >= 0 && index < list->count() ? index : (list->count() > 0 ? 0 : -1));
 }
 
-MoveControls::MoveControls(QWidget* dialog, AppState& st, const MoveMembers& m)
+MoveControls::MoveControls(QWidget* dialog, AppState& st, const MotionMembers& m)
     : QObject(dialog), dialog_(dialog), st_(st), members_(m) {
   Drive = new QComboBox(dialog);
   Drive->setObjectName(QStringLiteral("Drive"));
@@ -235,14 +235,14 @@ void MoveControls::unblankmmispd() {
   if (speedChoice_) speedChoice_->Set(true);
 }
 
-void MoveControls::ToControls(const MoveFields& f) {
+void MoveControls::ToControls(const MotionFields& f) {
   ++updating_;
   const Flag settingBefore = st_.SettingBars;
   st_.SettingBars = kTrue;
   SetListIndex(Drive, f.axis);
   // The new axis's limits before the values computed for it.
   limits_ = f.limits;
-  distSteps_ = f.DistSteps;
+  distSteps_ = f.dist;
   ApplyBarLimits(f.limits, SpeedBar, AccelBar, decelbar, RetSpeedBar);
   SpeedBar->setValue(f.speedBar);
   AccelBar->setValue(f.accelBar);
@@ -269,11 +269,11 @@ void MoveControls::ToControls(const MoveFields& f) {
   --updating_;
 }
 
-MoveFields MoveControls::FromControls() const {
-  MoveFields f;
+MotionFields MoveControls::FromControls() const {
+  MotionFields f;
   f.axis = std::max(0, Drive->currentIndex());
   f.limits = limits_;
-  f.DistSteps = distSteps_;
+  f.dist = distSteps_;
   f.distUnit = distunit ? distunit->text() : QString();
   f.speedUnit = SpeedUnit->text();
   f.accelUnit = AccelUnit->text();

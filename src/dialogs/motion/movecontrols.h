@@ -3,7 +3,7 @@
 // that have them: the axis list, distance, speed, acceleration and
 // deceleration, return speed and delay, direction, panel variables and wait
 // options, with the object names the windows' rules speak of. The window
-// places the frames; this class copies MoveFields in and out and turns the
+// places the frames; this class copies MotionFields in and out and turns the
 // user's slider moves and finished edits into calls the window routes to
 // its rules.
 #include <QObject>
@@ -31,7 +31,7 @@ namespace kav::motion {
 
 class MoveControls : public QObject {
  public:
-  MoveControls(QWidget* dialog, AppState& st, const MoveMembers& members);
+  MoveControls(QWidget* dialog, AppState& st, const MotionMembers& members);
 
   // Controls (null when the window lacks the member).
   QComboBox* Drive = nullptr;
@@ -77,8 +77,8 @@ class MoveControls : public QObject {
   void FillLists(const AppState& st);
   // The fields into the controls: slider limits before their values, bars
   // written with SettingBars set, no handler runs.
-  void ToControls(const MoveFields& f);
-  MoveFields FromControls() const;
+  void ToControls(const MotionFields& f);
+  MotionFields FromControls() const;
   bool Updating() const { return updating_ > 0; }
 
   // blankmmidst / unblankmmidst and blankmmispd / unblankmmispd.
@@ -106,7 +106,7 @@ class MoveControls : public QObject {
 
   QWidget* dialog_;
   AppState& st_;
-  MoveMembers members_;
+  MotionMembers members_;
   int updating_ = 0;
   BarLimits limits_;
   int32_t distSteps_ = 1;  // the window variable DistSteps

@@ -17,8 +17,8 @@
 namespace kav::motion {
 
 namespace {
-MoveMembers Members(bool withReturn) {
-  MoveMembers m;
+MotionMembers Members(bool withReturn) {
+  MotionMembers m;
   m.ret = withReturn;
   return m;
 }
