@@ -18,19 +18,19 @@
 #include "dialogs/motion-profile/analysistable.h"
 #include "dialogs/motion-profile/feedpieces.h"
 #include "dialogs/motion-profile/graph/speedgraph.h"
-#include "dialogs/motion-profile/movecontrols.h"
+#include "dialogs/motion-profile/feedcontrols.h"
 #include "model/units.h"
 
 namespace kav {
 
 FeedLengthDialog::FeedLengthDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("FeedLength"), parent) {
   SetOkSteps(kFeedOkSteps);
-  MoveControls::Options o;
+  FeedControls::Options o;
   o.formName = QStringLiteral("FeedLength");
   o.dist2CheckName = QStringLiteral("getmmidst2");
   o.dist2CheckText = QStringLiteral("Get speed change dist from MMI");
   o.dist2UnitName = QStringLiteral("Dist2Unit");
-  move_ = new MoveControls(st, this, o);
+  move_ = new FeedControls(st, this, o);
 
   auto* top = AddHeadedLayout(this, QStringLiteral("Move the Motor a Fixed Distance"));
   tabs_ = AddTabs(top, this);
