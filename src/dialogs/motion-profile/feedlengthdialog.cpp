@@ -18,19 +18,19 @@
 #include "dialogs/motion-profile/analysistable.h"
 #include "dialogs/motion-profile/feedpieces.h"
 #include "dialogs/motion-profile/graph/speedgraph.h"
-#include "dialogs/motion-profile/movecontrols.h"
+#include "dialogs/motion-profile/feedcontrols.h"
 #include "model/units.h"
 
 namespace kav {
 
 FeedLengthDialog::FeedLengthDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("FeedLength"), parent) {
   SetOkSteps(kFeedOkSteps);
-  MoveControls::Options o;
+  FeedControls::Options o;
   o.formName = QStringLiteral("FeedLength");
   o.dist2CheckName = QStringLiteral("getmmidst2");
   o.dist2CheckText = QStringLiteral("Get speed change dist from MMI");
   o.dist2UnitName = QStringLiteral("Dist2Unit");
-  move_ = new MoveControls(st, this, o);
+  move_ = new FeedControls(st, this, o);
 
   auto* top = AddHeadedLayout(this, QStringLiteral("Move the Motor a Fixed Distance"));
   tabs_ = AddTabs(top, this);
@@ -149,17 +149,17 @@ void FeedLengthDialog::BlankCScontrols() {
 }
 
 void FeedLengthDialog::ToControls(const Fields& f) {
-  const MoveFields& m = f.move;
+  const FeedMoveFields& m = f.move;
   move_->FillAxes(m.axis);
   move_->SetUnitLabels(m.axis);
   move_->SetBarLimits();
-  move_->SetExec(m.exec);
+  move_->SetExec(m.wait);
   move_->SetDistances(m);
-  move_->SetBoxes(m.bars);
+  move_->SetBoxes(m);
   Speed2 = f.speed2;
   speed2text_->setText(f.speed2Text);
   // The bars after their boxes: a bar that moves shows its own value.
-  move_->SetBars(m.bars);
+  move_->SetBars(m);
   move_->SetDirection(m.direction);
   move_->SelectDistText();
   move_->SetPanelChoices(m);

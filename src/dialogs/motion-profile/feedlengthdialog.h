@@ -13,7 +13,7 @@ class QTabWidget;
 namespace kav {
 
 class AnalysisTable;
-class MoveControls;
+class FeedControls;
 class SpeedGraph;
 
 // Feed to Length: a move of a fixed distance, with an optional change to a
@@ -32,7 +32,7 @@ class FeedLengthDialog : public RulesDialog<FeedLengthRules> {
   void blankMMIspd2();
   void unblankMMIspd2();
 
-  MoveControls& Controls() { return *move_; }
+  FeedControls& Controls() { return *move_; }
   int DriveAxis = 0;      // the axis of the last analysis
   float Speed2 = 0;       // the second speed as last cleaned up, rev/s
   bool RedoAnalysis = false;
@@ -46,7 +46,7 @@ class FeedLengthDialog : public RulesDialog<FeedLengthRules> {
  private:
   void TabChanged(int index);
 
-  MoveControls* move_ = nullptr;
+  FeedControls* move_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QCheckBox* chkChangeSpeed_ = nullptr;
   QLineEdit* speed2text_ = nullptr;

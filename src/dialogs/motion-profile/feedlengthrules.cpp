@@ -40,9 +40,9 @@ void FeedLengthRules::Store(const Fields& f, ProgLine& line, AppState& /*st*/) c
 MoveInput FeedLengthRules::AnalysisInput(const Fields& f) {
   MoveInput in;
   in.axis = f.move.axis;
-  in.speedBar = f.move.bars.speedBar;
-  in.accelBar = f.move.bars.accelBar;
-  in.decelBar = f.move.bars.decelBar;
+  in.speedBar = f.move.speedBar;
+  in.accelBar = f.move.accelBar;
+  in.decelBar = f.move.decelBar;
   in.dist = f.move.dist;
   in.dist2 = f.move.dist2;
   in.speed2 = f.speed2;

@@ -8,7 +8,7 @@
 namespace kav {
 
 struct FeedLengthFields {
-  MoveFields move;
+  FeedMoveFields move;
   bool changeSpeed = false;  // ChkChangeSpeed: type 22
   float speed2 = 0;          // Speed2: the second speed as last cleaned up, rev/s
   QString speed2Text;

@@ -7,17 +7,17 @@
 #include <QVBoxLayout>
 
 #include "dialogs/motion-profile/feedpieces.h"
-#include "dialogs/motion-profile/movecontrols.h"
+#include "dialogs/motion-profile/feedcontrols.h"
 
 namespace kav {
 
 FeedPosnDialog::FeedPosnDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("FeedPosn"), parent) {
   SetOkSteps(kFeedOkSteps);
-  MoveControls::Options o;
+  FeedControls::Options o;
   o.formName = QStringLiteral("FeedPosn");
   o.position = true;
   o.rateUnitSuffix = QStringLiteral("/s/s");
-  move_ = new MoveControls(st, this, o);
+  move_ = new FeedControls(st, this, o);
 
   auto* top = AddHeadedLayout(this, QStringLiteral("Move the Motor to an Absolute Position"));
   auto* g = new QGridLayout;
@@ -47,10 +47,10 @@ void FeedPosnDialog::ToControls(const Fields& f) {
   move_->SetUnitLabels(f.axis);
   move_->SetBarLimits();
   move_->SetDistances(f);
-  move_->SetExec(f.exec);
+  move_->SetExec(f.wait);
   // The bars first, then their boxes: the box shows the stored speed.
-  move_->SetBars(f.bars);
-  move_->SetBoxes(f.bars);
+  move_->SetBars(f);
+  move_->SetBoxes(f);
   move_->SelectDistText();
   move_->SetPanelChoices(f);
   move_->SetBarLimits();

@@ -4,7 +4,7 @@
 
 namespace kav {
 
-class MoveControls;
+class FeedControls;
 
 // Feed to Position: a move to a signed target position.
 class FeedPosnDialog : public RulesDialog<FeedPosnRules> {
@@ -12,7 +12,7 @@ class FeedPosnDialog : public RulesDialog<FeedPosnRules> {
   explicit FeedPosnDialog(AppState& st, QWidget* parent = nullptr);
 
   void SetUnits(int axis);
-  MoveControls& Controls() { return *move_; }
+  FeedControls& Controls() { return *move_; }
 
  protected:
   void ToControls(const Fields& f) override;
@@ -20,7 +20,7 @@ class FeedPosnDialog : public RulesDialog<FeedPosnRules> {
   void CleanUpValues() override;
 
  private:
-  MoveControls* move_ = nullptr;
+  FeedControls* move_ = nullptr;
 };
 
 }  // namespace kav

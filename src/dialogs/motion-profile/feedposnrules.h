@@ -6,7 +6,7 @@
 
 namespace kav {
 
-using FeedPosnFields = MoveFields;  // dist is the signed position
+using FeedPosnFields = FeedMoveFields;  // dist is the signed position
 
 class FeedPosnRules : public DialogRules<FeedPosnFields> {
  public:

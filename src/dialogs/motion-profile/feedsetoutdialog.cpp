@@ -17,7 +17,7 @@
 #include "dialogs/motion-profile/analysistable.h"
 #include "dialogs/motion-profile/feedpieces.h"
 #include "dialogs/motion-profile/graph/speedgraph.h"
-#include "dialogs/motion-profile/movecontrols.h"
+#include "dialogs/motion-profile/feedcontrols.h"
 #include "model/messages.h"
 
 namespace kav {
@@ -40,12 +40,12 @@ QPoint OutputPos(int id) {
 
 FeedSetOutDialog::FeedSetOutDialog(AppState& st, QWidget* parent) : RulesDialog(st, QStringLiteral("FeedSetOut"), parent) {
   SetOkSteps(kFeedOkSteps);
-  MoveControls::Options o;
+  FeedControls::Options o;
   o.formName = QStringLiteral("FeedSetOut");
   o.dist2CheckName = QStringLiteral("GetMMIdist2");
   o.dist2CheckText = QStringLiteral("Get output distance from MMI");
   o.dist2UnitName = QStringLiteral("SOdistunit");
-  move_ = new MoveControls(st, this, o);
+  move_ = new FeedControls(st, this, o);
 
   auto* top = AddHeadedLayout(this, QStringLiteral("Move Motor & Set Output"));
   tabs_ = AddTabs(top, this);
@@ -221,17 +221,17 @@ void FeedSetOutDialog::OutputPlaceChanged() {
 }
 
 void FeedSetOutDialog::ToControls(const Fields& f) {
-  const MoveFields& m = f.move;
+  const FeedMoveFields& m = f.move;
   move_->FillAxes(m.axis);
   LabelOutputs();
   ShowOutputButtons();
   move_->SetUnitLabels(m.axis);
   move_->SetBarLimits();
-  move_->SetExec(m.exec);
+  move_->SetExec(m.wait);
   move_->SetDistances(m);
-  move_->SetBoxes(m.bars);
+  move_->SetBoxes(m);
   // The bars after their boxes: a bar that moves shows its own value.
-  move_->SetBars(m.bars);
+  move_->SetBars(m);
   move_->SetDirection(m.direction);
   move_->SetDist2Choice(m.dist2FromMMI);
   (f.atDist ? optAtDist_ : optEndOfMove_)->setChecked(true);

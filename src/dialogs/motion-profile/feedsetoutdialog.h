@@ -16,7 +16,7 @@ class QTabWidget;
 namespace kav {
 
 class AnalysisTable;
-class MoveControls;
+class FeedControls;
 class SpeedGraph;
 
 // Feed & Set Output: a feed to length that sets one output during the move
@@ -37,7 +37,7 @@ class FeedSetOutDialog : public RulesDialog<FeedSetOutRules> {
   // Where the output changes: during the move or at its end.
   void OutputPlaceChanged();
 
-  MoveControls& Controls() { return *move_; }
+  FeedControls& Controls() { return *move_; }
   bool RedoAnalysis = false;
   ProfilePoints Points;
 
@@ -50,7 +50,7 @@ class FeedSetOutDialog : public RulesDialog<FeedSetOutRules> {
   void TabChanged(int index);
   int Condition() const;
 
-  MoveControls* move_ = nullptr;
+  FeedControls* move_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QGroupBox* frameOutput_ = nullptr;
   QButtonGroup* outputs_ = nullptr;

@@ -105,9 +105,9 @@ void FeedSetOutRules::Store(const Fields& f, ProgLine& line, AppState& st) const
 OutputInput FeedSetOutRules::AnalysisInput(const Fields& f) {
   OutputInput in;
   in.move.axis = f.move.axis;
-  in.move.speedBar = f.move.bars.speedBar;
-  in.move.accelBar = f.move.bars.accelBar;
-  in.move.decelBar = f.move.bars.decelBar;
+  in.move.speedBar = f.move.speedBar;
+  in.move.accelBar = f.move.accelBar;
+  in.move.decelBar = f.move.decelBar;
   in.move.dist = f.move.dist;
   in.move.dist2 = f.move.dist2;
   in.move.distFromMMI = f.move.distFromMMI;

@@ -14,7 +14,7 @@
 namespace kav {
 
 struct FeedSetOutFields {
-  MoveFields move;
+  FeedMoveFields move;
   bool atDist = false;           // OptAtDist (else OptEndOfMove)
   int ioNum = 0;                 // the optout button selected: 0..3 or 128..130
   int condition = kOutHighPulse; // OptState

@@ -25,50 +25,30 @@ Speed2Clean CleanUpSpeed2(const QString& typed, double speed1, const AxisConfig&
   return r;
 }
 
-MoveBars LoadMoveBars(const ProgLine& line, const QString& formName, const AxisConfig& cfg, int axis) {
-  const BarLimits lim = SetBarLimits(formName, cfg, axis);
-  MoveBars b;
-  const int64_t speedBar = RoundHalfEven(static_cast<double>(line.FeedSpeed) * 40.0);
-  b.speedBar = static_cast<int>(std::clamp<int64_t>(speedBar, lim.speedMin, std::max(lim.speedMin, lim.speedMax)));
-  b.speedText = b.speedBar == speedBar ? FormatSpeed(line.FeedSpeed, cfg, axis) : FormatSpeed(BarSpeed(b.speedBar), cfg, axis);
-  auto rate = [&](int32_t stored, int minimum, int& bar, QString& text) {
-    bar = std::clamp<int32_t>(stored, minimum, std::max(minimum, kMaxAccel));
-    text = FormatAccel(bar == stored ? stored : bar, cfg, axis);
-  };
-  rate(line.AccelRate, lim.accelMin, b.accelBar, b.accelText);
-  rate(line.DecelRate, lim.decelMin.value_or(lim.accelMin), b.decelBar, b.decelText);
-  return b;
+MoveFields LoadMoveBars(const ProgLine& line, const QString& formName, const AxisConfig& cfg, int axis) {
+  MoveFields f;
+  f.axis = axis;
+  LoadSpeedAndRates(f, line, SetBarLimits(formName, cfg, axis), cfg, LoadedSpeedText::StoredWhenHeld,
+                    RateText::Formatted);
+  return f;
 }
 
-MoveFields LoadMove(const ProgLine& line, const QString& formName, const AppState& st) {
-  MoveFields f;
-  f.axis = AxisListIndex(line.Axis, AxisCount(st));
-  f.exec = LoadWaitOption(line);
-  f.dist = line.FeedDist;
-  f.distText = DistText(line.FeedDist, st.Axes, f.axis);
+FeedMoveFields LoadMove(const ProgLine& line, const QString& formName, const AppState& st) {
+  FeedMoveFields f;
+  LoadMoveFields(f, line, st, formName, LoadedSpeedText::StoredWhenHeld, RateText::Formatted);
   f.dist2 = line.FeedDist2;
   f.dist2Text = DistText(line.FeedDist2, st.Axes, f.axis);
-  f.bars = LoadMoveBars(line, formName, st.Axes, f.axis);
-  f.direction = DirectionValue(IsCcw(line.Direction));
-  f.distFromMMI = IsSet(line.DistFromMMI);
-  f.distVar = PanelVarIndex(line.MMIVar);
-  f.speedFromMMI = IsSet(line.SpeedFromMMI);
-  f.speedVar = PanelVarIndex(line.MMISpeedVar);
   f.dist2FromMMI = IsSet(line.Dist2FromMMI);
   f.dist2Var = PanelVarIndex(line.MMIDist2Var);
   return f;
 }
 
-void StoreMove(const MoveFields& f, ProgLine& line, bool withDirection, bool withDist2Var) {
-  StoreWaitOption(f.exec, line);
-  line.FeedSpeed = static_cast<float>(BarSpeed(f.bars.speedBar));
-  line.AccelRate = f.bars.accelBar;
-  line.DecelRate = f.bars.decelBar;
-  if (withDirection) line.Direction = DirectionValue(f.direction != 0);
-  StorePanelVar(f.speedFromMMI, f.speedVar, line.SpeedFromMMI, line.MMISpeedVar);
-  StorePanelVar(f.distFromMMI, f.distVar, line.DistFromMMI, line.MMIVar);
+void StoreMove(const FeedMoveFields& f, ProgLine& line, bool withDirection, bool withDist2Var) {
+  MoveMembers m;
+  m.dist = false;  // the dialog's own
+  m.direction = withDirection;
+  StoreMoveFields(f, line, m);
   if (withDist2Var) StorePanelVar(f.dist2FromMMI, f.dist2Var, line.Dist2FromMMI, line.MMIDist2Var);
-  line.Axis = static_cast<int16_t>(f.axis);
 }
 
 }  // namespace kav

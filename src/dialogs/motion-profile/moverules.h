@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "dialogs/common/moveoptions.h"
+#include "dialogs/common/movefields.h"
 #include "dialogs/common/movevalues.h"
 #include "dialogs/common/slidertext.h"
 #include "model/appstate.h"
@@ -30,38 +30,22 @@ Speed2Clean CleanUpSpeed2(const QString& typed, double speed1, const AxisConfig&
 // The speed and rate boxes and bars of a loaded line. Bars are kept within
 // the axis's ranges; a box whose bar had to be kept in range shows the bar's
 // value, so that text, bar and stored value agree.
-struct MoveBars {
-  QString speedText;
-  int speedBar = 0;
-  QString accelText, decelText;
-  int accelBar = 0, decelBar = 0;
-};
-MoveBars LoadMoveBars(const ProgLine& line, const QString& formName, const AxisConfig& cfg, int axis);
+MoveFields LoadMoveBars(const ProgLine& line, const QString& formName, const AxisConfig& cfg, int axis);
 
-// The shared move fields of the feed dialogs (FeedPosn has no direction and
-// no second distance).
-struct MoveFields {
-  int axis = 0;
-  WaitOption exec = WaitOption::WaitAll;
-  int32_t dist = 0;          // Dist: the distance as last cleaned up
-  QString distText;
+// The move values of the feed windows: the shared ones and the second
+// distance (FeedPosn has no direction and no second distance).
+struct FeedMoveFields : MoveFields {
   int32_t dist2 = 0;         // Dist2
   QString dist2Text;
-  MoveBars bars;
-  int direction = 0;         // 0 CW, 1 CCW
-  bool distFromMMI = false;
-  int distVar = 0;
-  bool speedFromMMI = false;
-  int speedVar = 0;
   bool dist2FromMMI = false;
   int dist2Var = 0;
 };
 
 // Loads the shared part of a line.
-MoveFields LoadMove(const ProgLine& line, const QString& formName, const AppState& st);
+FeedMoveFields LoadMove(const ProgLine& line, const QString& formName, const AppState& st);
 // Writes the shared part: execution, speed and rates from the bars, the
 // direction, the panel-variable choices (a variable only when its box is
 // ticked) and the axis. Distances are the dialog's own.
-void StoreMove(const MoveFields& f, ProgLine& line, bool withDirection, bool withDist2Var);
+void StoreMove(const FeedMoveFields& f, ProgLine& line, bool withDirection, bool withDist2Var);
 
 }  // namespace kav

@@ -13,7 +13,7 @@
 #include "dialogs/common/axislist.h"
 #include "dialogs/common/textbox.h"
 #include "dialogs/motion/heading.h"
-#include "dialogs/motion/movecontrols.h"
+#include "dialogs/motion/motioncontrols.h"
 #include "model/models.h"
 
 namespace kav::motion {

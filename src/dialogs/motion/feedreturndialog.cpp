@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 #include "dialogs/motion/heading.h"
-#include "dialogs/motion/movecontrols.h"
+#include "dialogs/motion/motioncontrols.h"
 
 namespace kav::motion {
 
 FeedReturnDialog::FeedReturnDialog(AppState& st, QWidget* parent)
     : RulesDialog<FeedReturnRules>(st, QStringLiteral("FeedReturn"), parent),
-      mc_(new MoveControls(this, st, MoveMembers{})) {
+      mc_(new MotionControls(this, st, MotionMembers{})) {
   const MoveFamily& fam = rules_.Family();
   auto* top = new QVBoxLayout(this);
   top->addWidget(MakeHeading(this, QStringLiteral("Move Motor Fixed Distance, then Return"), kFeedReturn));

@@ -5,12 +5,12 @@
 
 namespace kav::motion {
 
-class MoveControls;
+class MotionControls;
 
 class FeedReturnDialog : public RulesDialog<FeedReturnRules> {
  public:
   explicit FeedReturnDialog(AppState& st, QWidget* parent = nullptr);
-  MoveControls& Controls() { return *mc_; }
+  MotionControls& Controls() { return *mc_; }
 
  protected:
   void Activate(ProgLine& line) override;
@@ -20,7 +20,7 @@ class FeedReturnDialog : public RulesDialog<FeedReturnRules> {
 
  private:
   void Apply(const std::function<void(Fields&)>& change);
-  MoveControls* mc_;
+  MotionControls* mc_;
 };
 
 }  // namespace kav::motion

@@ -6,7 +6,7 @@
 
 namespace kav::motion {
 
-class FeedReturnRules : public DialogRules<MoveFields> {
+class FeedReturnRules : public DialogRules<MotionFields> {
  public:
   FeedReturnRules() : family_(QStringLiteral("FeedReturn")) {}
   const MoveFamily& Family() const { return family_; }

@@ -9,14 +9,14 @@
 #include <QVBoxLayout>
 
 #include "dialogs/motion/heading.h"
-#include "dialogs/motion/movecontrols.h"
+#include "dialogs/motion/motioncontrols.h"
 #include "dialogs/motion/sensorcontrols.h"
 
 namespace kav::motion {
 
 namespace {
-MoveMembers HomeMembers() {
-  MoveMembers m;
+MotionMembers HomeMembers() {
+  MotionMembers m;
   m.dist = m.ret = m.distVar = m.speedVar = false;
   return m;
 }
@@ -24,7 +24,7 @@ MoveMembers HomeMembers() {
 
 SeekHomeDialog::SeekHomeDialog(AppState& st, QWidget* parent)
     : RulesDialog<SeekHomeRules>(st, QStringLiteral("SeekHome"), parent),
-      mc_(new MoveControls(this, st, HomeMembers())),
+      mc_(new MotionControls(this, st, HomeMembers())),
       sc_(new SensorControls(this, 6, HomeConditionCaptions(), false)),
       deceldist(new QLabel(this)),
       distunit(new QLabel(QStringLiteral("Steps"), this)) {

@@ -7,13 +7,13 @@ class QLabel;
 
 namespace kav::motion {
 
-class MoveControls;
+class MotionControls;
 class SensorControls;
 
 class SeekHomeDialog : public RulesDialog<SeekHomeRules> {
  public:
   explicit SeekHomeDialog(AppState& st, QWidget* parent = nullptr);
-  MoveControls& Controls() { return *mc_; }
+  MotionControls& Controls() { return *mc_; }
   SensorControls& Sensor() { return *sc_; }
 
  protected:
@@ -24,7 +24,7 @@ class SeekHomeDialog : public RulesDialog<SeekHomeRules> {
 
  private:
   void Apply(const std::function<void(Fields&)>& change);
-  MoveControls* mc_;
+  MotionControls* mc_;
   SensorControls* sc_;
   QLabel* deceldist;
   QLabel* distunit;

@@ -7,8 +7,8 @@
 namespace kav::motion {
 
 namespace {
-MoveMembers HomeMembers() {
-  MoveMembers m;
+MotionMembers HomeMembers() {
+  MotionMembers m;
   m.dist = m.ret = m.distVar = m.speedVar = false;
   return m;
 }

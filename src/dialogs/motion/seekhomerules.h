@@ -9,7 +9,7 @@
 namespace kav::motion {
 
 struct SeekHomeFields {
-  MoveFields move;
+  MotionFields move;
   InputProfile inputs;
   int input = 0;
   int cond = 0;

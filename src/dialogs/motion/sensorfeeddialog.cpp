@@ -11,14 +11,14 @@
 #include <QVBoxLayout>
 
 #include "dialogs/motion/heading.h"
-#include "dialogs/motion/movecontrols.h"
+#include "dialogs/motion/motioncontrols.h"
 #include "dialogs/motion/sensorcontrols.h"
 
 namespace kav::motion {
 
 namespace {
-MoveMembers Members(bool withReturn) {
-  MoveMembers m;
+MotionMembers Members(bool withReturn) {
+  MotionMembers m;
   m.ret = withReturn;
   return m;
 }
@@ -27,7 +27,7 @@ MoveMembers Members(bool withReturn) {
 template <class Rules>
 SensorFeedDialog<Rules>::SensorFeedDialog(AppState& st, const QString& name, QWidget* parent)
     : RulesDialog<Rules>(st, name, parent),
-      mc_(new MoveControls(this, st, Members(this->rules_.WithReturn()))),
+      mc_(new MotionControls(this, st, Members(this->rules_.WithReturn()))),
       sc_(new SensorControls(this, 8, SensorConditionCaptions(this->rules_.WithReturn()), true)),
       SSTab1(new QTabWidget(this)),
       deceldist(new QLabel(this)) {

@@ -12,7 +12,7 @@ class QTabWidget;
 
 namespace kav::motion {
 
-class MoveControls;
+class MotionControls;
 class SensorControls;
 
 template <class Rules>
@@ -20,7 +20,7 @@ class SensorFeedDialog : public RulesDialog<Rules> {
  public:
   using Fields = typename Rules::Fields;
   SensorFeedDialog(AppState& st, const QString& name, QWidget* parent);
-  MoveControls& Controls() { return *mc_; }
+  MotionControls& Controls() { return *mc_; }
   SensorControls& Sensor() { return *sc_; }
 
  protected:
@@ -32,7 +32,7 @@ class SensorFeedDialog : public RulesDialog<Rules> {
   // The frame with the minimum distance past the sensor.
   QWidget* MinDistFrame();
 
-  MoveControls* mc_;
+  MotionControls* mc_;
   SensorControls* sc_;
   QTabWidget* SSTab1;
   QLabel* deceldist;

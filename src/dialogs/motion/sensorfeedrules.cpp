@@ -11,8 +11,8 @@
 namespace kav::motion {
 
 namespace {
-MoveMembers SensorMembers(bool withReturn) {
-  MoveMembers m;
+MotionMembers SensorMembers(bool withReturn) {
+  MotionMembers m;
   m.ret = withReturn;
   return m;
 }
@@ -28,8 +28,8 @@ void SensorFeedRules::MinDecelDist(Fields& f, const AxisConfig& cfg) const {
   const int axis = f.move.axis;
   const int32_t min = StopSteps(f.move.Speed(), f.move.decelBar, StepsPerRev(cfg, axis));
   f.minSteps = min;
-  if (f.move.DistSteps < min) {
-    f.move.DistSteps = min;
+  if (f.move.dist < min) {
+    f.move.dist = min;
     f.move.distText = PlainDecimal(StepsToUserUnits(min, cfg, axis));
   }
   if (!UnitsOn(cfg, axis)) f.decelDist = IntText(min);
@@ -56,7 +56,7 @@ void SensorFeedRules::CleanUpLineNum(Fields& f) {
 void SensorFeedRules::SetUnitLabels(Fields& f, const AxisConfig& cfg) const {
   const int axis = f.move.axis;
   const QString unit = UnitOf(cfg, axis);
-  MoveFields& m = f.move;
+  MotionFields& m = f.move;
   if (withReturn_ && !UnitsOn(cfg, axis)) {
     m.distUnit = QStringLiteral("Steps beyond sensor");
     m.speedUnit = m.retUnit = QStringLiteral("Rev/sec");

@@ -10,7 +10,7 @@
 namespace kav::motion {
 
 struct SensorFeedFields {
-  MoveFields move;
+  MotionFields move;
   InputProfile inputs;  // captions, shown and enabled inputs of the axis's drive
   int input = 0;        // the selected OptIn element
   int cond = 0;         // the selected OptState element

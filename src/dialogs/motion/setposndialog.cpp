@@ -10,7 +10,7 @@
 #include "dialogs/common/axislist.h"
 #include "dialogs/common/textbox.h"
 #include "dialogs/motion/heading.h"
-#include "dialogs/motion/movecontrols.h"
+#include "dialogs/motion/motioncontrols.h"
 
 namespace kav::motion {
 

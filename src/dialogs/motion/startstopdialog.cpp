@@ -12,13 +12,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "dialogs/motion/movecontrols.h"
+#include "dialogs/motion/motioncontrols.h"
 
 namespace kav::motion {
 
 namespace {
-MoveMembers StartStopMembers() {
-  MoveMembers m;
+MotionMembers StartStopMembers() {
+  MotionMembers m;
   m.dist = m.decel = m.ret = m.distVar = m.wait = false;
   return m;
 }
@@ -26,7 +26,7 @@ MoveMembers StartStopMembers() {
 
 StartStopDialog::StartStopDialog(AppState& st, QWidget* parent)
     : RulesDialog<StartStopRules>(st, QStringLiteral("StartStop"), parent),
-      mc_(new MoveControls(this, st, StartStopMembers())) {
+      mc_(new MotionControls(this, st, StartStopMembers())) {
   auto* top = new QVBoxLayout(this);
   auto* modeRow = new QHBoxLayout;
   modes_ = new QButtonGroup(this);

@@ -12,12 +12,12 @@ class QRadioButton;
 
 namespace kav::motion {
 
-class MoveControls;
+class MotionControls;
 
 class StartStopDialog : public RulesDialog<StartStopRules> {
  public:
   explicit StartStopDialog(AppState& st, QWidget* parent = nullptr);
-  MoveControls& Controls() { return *mc_; }
+  MotionControls& Controls() { return *mc_; }
 
   // The groups of controls, enabled or disabled.
   void DimAccel();
@@ -38,7 +38,7 @@ class StartStopDialog : public RulesDialog<StartStopRules> {
 
  private:
   void Apply(const std::function<void(Fields&)>& change);
-  MoveControls* mc_;
+  MotionControls* mc_;
   QGroupBox* FrameDir;
   QGroupBox* FrameDrive;
   QGroupBox* FrameAccel;

@@ -5,8 +5,8 @@
 namespace kav::motion {
 
 namespace {
-MoveMembers StartStopMembers() {
-  MoveMembers m;
+MotionMembers StartStopMembers() {
+  MotionMembers m;
   m.dist = m.decel = m.ret = m.distVar = m.wait = false;
   return m;
 }

@@ -22,7 +22,7 @@ struct StartStopGroups {
 StartStopGroups ShowHideOptions(int mode);
 
 struct StartStopFields {
-  MoveFields move;
+  MotionFields move;
   int mode = kStartAxis;
 };
 

@@ -18,7 +18,7 @@
 #include "dialogs/motion-profile/feedposndialog.h"
 #include "dialogs/motion-profile/feedsetoutdialog.h"
 #include "dialogs/motion-profile/graph/speedgraph.h"
-#include "dialogs/motion-profile/movecontrols.h"
+#include "dialogs/motion-profile/feedcontrols.h"
 #include "dialogs/motion-profile/register.h"
 #include "dialogs/common/instdialogregistry.h"
 #include "scriptedmessages.h"

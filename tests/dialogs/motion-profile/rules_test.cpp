@@ -97,7 +97,7 @@ TEST(FeedRules, LoadedBarsStayInRangeAndAgreeWithTheirTexts) {
   line.FeedSpeed = 1.03f;
   line.AccelRate = 5000;
   line.DecelRate = 0;
-  MoveBars b = LoadMoveBars(line, "FeedLength", st.Axes, 4);
+  MoveFields b = LoadMoveBars(line, "FeedLength", st.Axes, 4);
   EXPECT_EQ(b.speedBar, 41);
   EXPECT_EQ(b.speedText, "1.030");  // in range: the stored speed; the bar's handler may rewrite it
   EXPECT_EQ(b.accelBar, 3000);
@@ -136,7 +136,7 @@ TEST(FeedRules, FeedLengthLoadAndStore) {
   EXPECT_EQ(f.move.dist2Var, 0);
   EXPECT_TRUE(f.move.dist2FromMMI);
   EXPECT_TRUE(f.changeSpeed);
-  EXPECT_EQ(f.move.exec, WaitOption::Proceed);
+  EXPECT_EQ(f.move.wait, WaitOption::Proceed);
   EXPECT_EQ(f.move.distText, "2000");
   EXPECT_EQ(f.speed2Text, "1.000");
 
@@ -159,11 +159,11 @@ TEST(FeedRules, FeedLengthLoadAndStore) {
   EXPECT_EQ(out.MMIVar, 3);  // an unticked box leaves its variable
   EXPECT_EQ(out.WaitThisMove, kTrue);  // "proceed" keeps it
 
-  f.move.exec = WaitOption::WaitAll;
+  f.move.wait = WaitOption::WaitAll;
   rules.Store(f, out, st);
   EXPECT_EQ(out.ProceedAtOnce, kFalse);
   EXPECT_EQ(out.WaitThisMove, kFalse);
-  f.move.exec = WaitOption::WaitThis;
+  f.move.wait = WaitOption::WaitThis;
   rules.Store(f, out, st);
   EXPECT_EQ(LoadWaitOption(out), WaitOption::WaitThis);
 }

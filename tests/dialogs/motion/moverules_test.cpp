@@ -132,7 +132,7 @@ TEST(FeedReturnRules, LoadShowsTheLineInTheAxisUnitsAndStoreWritesWhatIsShown) {
     ProgLine line = c.line;
     line.Axis = 3;
     FeedReturnRules rules;
-    const MoveFields f = rules.Load(line, st);
+    const MotionFields f = rules.Load(line, st);
     EXPECT_EQ(f.axis, 3);
     EXPECT_EQ(f.distText, c.dist);
     EXPECT_EQ(f.speedText, c.speed);
@@ -171,7 +171,7 @@ TEST(FeedReturnRules, ActivationFallbacksAndTheDurationRaise) {
   line.FeedSpeed = std::nanf("");
   line.ReturnSpeed = std::numeric_limits<float>::infinity();
   FeedReturnRules rules;
-  const MoveFields f = rules.Load(line, st);
+  const MotionFields f = rules.Load(line, st);
   EXPECT_EQ(f.speedBar, 1);  // not a number: the slider's minimum
   EXPECT_EQ(f.speedText, "0.0250");
   EXPECT_EQ(f.retSpeedBar, 1);
@@ -202,7 +202,7 @@ TEST(FeedReturnRules, WaitOptionsAndPanelVariablesRoundTrip) {
     line.WaitThisMove = c.waitThis;
     line.MMISpeedVar = 30;
     line.SpeedFromMMI = kTrue;
-    MoveFields f = rules.Load(line, st);
+    MotionFields f = rules.Load(line, st);
     EXPECT_EQ(f.wait, c.shown);
     EXPECT_TRUE(f.speedFromMMI);
     f.wait = c.chosen;
@@ -229,7 +229,7 @@ TEST(FeedReturnRules, HandlersNormaliseAndAChangeOfAxisReadsTheTextsAgain) {
   const MoveFamily& fam = rules.Family();
   ProgLine line;
   ResetLineFields(line);
-  MoveFields f = rules.Load(line, st);
+  MotionFields f = rules.Load(line, st);
 
   // Enter: the speed is normalised, nothing else moves.
   f.speedText = "2.4975";
@@ -238,14 +238,14 @@ TEST(FeedReturnRules, HandlersNormaliseAndAChangeOfAxisReadsTheTextsAgain) {
   fam.OnEnter(f, st.Axes);
   EXPECT_EQ(f.speedText, "2.4975");
   EXPECT_EQ(f.speedBar, 100);  // OK stores 2.5
-  EXPECT_EQ(f.DistSteps, 30000);
+  EXPECT_EQ(f.dist, 30000);
   EXPECT_EQ(f.retDelayText, "300.00");
   EXPECT_EQ(f.retDelayBar, 30000);
 
   // Another axis: 1.5 stays in the box and means the new axis's units.
   fam.OnDrive(f, st.Axes, 1);
   EXPECT_EQ(f.distText, "1.5");
-  EXPECT_EQ(f.DistSteps, 15000);
+  EXPECT_EQ(f.dist, 15000);
 
   // The slow axis: its limits come first, and the values are held to them.
   f.accelText = "0";

@@ -35,14 +35,14 @@ TEST(FeedSenseRules, MinimumDistancePastTheSensor) {
 
   f.move.distText = "0.2";
   rules.CleanUpDist(f, st.Axes);
-  EXPECT_EQ(f.move.DistSteps, 10000);
+  EXPECT_EQ(f.move.dist, 10000);
   EXPECT_EQ(f.move.distText, "0.5");
 
   // Lowering the deceleration raises the distance at once, in plain form.
   f.move.distText = "0.6";
   rules.CleanUpDist(f, st.Axes);
   rules.OnDecelBar(f, st.Axes, 40);  // 25000 steps
-  EXPECT_EQ(f.move.DistSteps, 25000);
+  EXPECT_EQ(f.move.dist, 25000);
   EXPECT_EQ(f.move.distText, "1.25");
 
   // The slowest speed and the fastest stop: one step, not 0.
@@ -63,7 +63,7 @@ TEST(FeedSenseRetRules, MinimumIsComparedInStepsNotInTheLabelsText) {
   EXPECT_EQ(f.decelDist, "0.013");  // the label rounds to three decimals
   f.move.distText = "0.01";
   rules.CleanUpDist(f, st.Axes);
-  EXPECT_EQ(f.move.DistSteps, 250);  // raised to the minimum itself, not to 260
+  EXPECT_EQ(f.move.dist, 250);  // raised to the minimum itself, not to 260
   EXPECT_EQ(f.move.distText, "0.0125");
 
   // Units off: fixed captions, the minimum in steps.

@@ -1,4 +1,4 @@
-#include "dialogs/motion-profile/movecontrols.h"
+#include "dialogs/motion-profile/feedcontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,8 +40,8 @@ QLineEdit* Box(const QString& name, QWidget* parent) {
 }
 }  // namespace
 
-MoveControls::MoveControls(AppState& st, QWidget* dialog, Options options)
-    : QObject(dialog), st_(st), opt_(std::move(options)) {
+FeedControls::FeedControls(AppState& st, QWidget* dialog, Options options)
+    : MoveControls(dialog), st_(st), opt_(std::move(options)) {
   // Axis.
   FrameDrive = Named(new QGroupBox(QStringLiteral("Drive"), dialog), QStringLiteral("FrameDrive"));
   Drive = Named(new QComboBox(FrameDrive), QStringLiteral("Drive"));
@@ -116,19 +116,14 @@ MoveControls::MoveControls(AppState& st, QWidget* dialog, Options options)
 
   // Direction.
   if (!opt_.position) {
-    direction_ = DirectionButtons::Make(dialog);
-    FrameDirection = Named(direction_.frame, QStringLiteral("FrameDirection"));
-    cw = direction_.cw;
-    ccw = direction_.ccw;
+    MakeDirection(dialog);
+    FrameDirection = Named(dir_.frame, QStringLiteral("FrameDirection"));
     cw->setChecked(true);
   }
 
   // Execution.
-  wait_ = WaitOptionButtons::Make(dialog);
+  MakeWaitOptions(dialog);
   FrameExecution = Named(wait_.frame, QStringLiteral("FrameExecution"));
-  OptWaitAll = wait_.waitAll;
-  OptWait = wait_.wait;
-  OptProceed = wait_.proceed;
   OptWaitAll->setChecked(true);
 
   // Handlers.
@@ -142,8 +137,8 @@ MoveControls::MoveControls(AppState& st, QWidget* dialog, Options options)
                                   [this] { FixAccelDecel(); });
   WatchTextBox(disttext, [this] { CleanUpDist(); });
   if (Dist2Text) WatchTextBox(Dist2Text, [this] { CleanUpDist2(); });
-  distChoice_ = new PanelVarChoice(getmmidst, dstname, {disttext});
-  speedChoice_ = new PanelVarChoice(GetMMISpd, spdname, {SpeedText, SpeedBar});
+  MakeDistChoice();
+  MakeSpeedChoice();
   if (mmidst2) dist2Choice_ = new PanelVarChoice(mmidst2, dst2name, {Dist2Text});
   // Code that ticks a box runs its handling as a click does.
   connect(getmmidst, &QCheckBox::toggled, this, [this](bool on) { on ? unblankmmidst() : blankmmidst(); });
@@ -153,32 +148,32 @@ MoveControls::MoveControls(AppState& st, QWidget* dialog, Options options)
   axisList_ = new AxisListBox(Drive, [this](int index) { AxisChanged(index); });
 }
 
-double MoveControls::Speed() const { return BarSpeed(SpeedBar->value()); }
+double FeedControls::Speed() const { return BarSpeed(SpeedBar->value()); }
 
-int MoveControls::Axis() const { return Drive->currentIndex() < 0 ? 0 : Drive->currentIndex(); }
+int FeedControls::Axis() const { return Drive->currentIndex() < 0 ? 0 : Drive->currentIndex(); }
 
-void MoveControls::CleanUpDist() {
+void FeedControls::CleanUpDist() {
   const DistFix r =
       kav::CleanUpDist(disttext->text(), st_.Axes, Axis(), opt_.position ? DistRange::Signed : DistRange::Positive);
   Dist = r.steps;
   disttext->setText(r.text);
 }
 
-void MoveControls::CleanUpDist2() {
+void FeedControls::CleanUpDist2() {
   if (!Dist2Text) return;
   const DistFix r = kav::CleanUpDist2(Dist2Text->text(), st_.Axes, Axis(), Dist);
   Dist2 = r.steps;
   Dist2Text->setText(r.text);
 }
 
-void MoveControls::FixSpeed() {
+void FeedControls::FixSpeed() {
   const SpeedFix fix = kav::FixSpeed(SpeedText->text(), st_.Axes, Axis());
   SpeedText->setText(fix.text);
   // A value the bar cannot hold: the box shows what the bar holds and OK stores.
   speedPair_->SetBarQuietly(fix.bar);
 }
 
-void MoveControls::FixAccelDecel() {
+void FeedControls::FixAccelDecel() {
   const AccelDecelFix fix = kav::FixAccelDecel(AccelText->text(), DecelText->text(), st_.Axes, Axis());
   AccelText->setText(fix.accel.text);
   DecelText->setText(fix.decel.text);
@@ -186,7 +181,7 @@ void MoveControls::FixAccelDecel() {
   decelPair_->SetBarQuietly(fix.decel.bar);
 }
 
-void MoveControls::SetUnitLabels(int axis) {
+void FeedControls::SetUnitLabels(int axis) {
   const QString u = axis >= 0 && axis <= 7 ? st_.Axes.UnitName[axis] : QString();
   distunit->setText(u);
   if (dist2unit) dist2unit->setText(u);
@@ -196,28 +191,24 @@ void MoveControls::SetUnitLabels(int axis) {
   if (unitsChanged) unitsChanged(u);
 }
 
-void MoveControls::SetBarLimits() {
+void FeedControls::SetBarLimits() {
   ApplyBarLimits(kav::SetBarLimits(opt_.formName, st_.Axes, Axis()), SpeedBar, AccelBar, decelbar, nullptr);
 }
 
-void MoveControls::blankmmidst() { distChoice_->Set(false); }
-void MoveControls::unblankmmidst() { distChoice_->Set(true); }
-void MoveControls::blankmmispd() { speedChoice_->Set(false); }
-void MoveControls::unblankmmispd() { speedChoice_->Set(true); }
-void MoveControls::blankMMIdst2() {
+void FeedControls::blankMMIdst2() {
   if (dist2Choice_) dist2Choice_->Set(false);
 }
-void MoveControls::unblankMMIdst2() {
+void FeedControls::unblankMMIdst2() {
   if (dist2Choice_) dist2Choice_->Set(true);
 }
 
-void MoveControls::EnterPressed() {
+void FeedControls::EnterPressed() {
   FixSpeed();
   CleanUpDist();
   SelectAllText(disttext);
 }
 
-void MoveControls::AxisChanged(int index) {
+void FeedControls::AxisChanged(int index) {
   if (index < 0) return;
   // The ranges follow the new axis before the clean-ups write the bars, so a
   // value the new axis allows is not clipped by the old ranges.
@@ -227,19 +218,19 @@ void MoveControls::AxisChanged(int index) {
   if (afterAxisChange) afterAxisChange();
 }
 
-void MoveControls::FillAxes(int axis) { axisList_->Fill(AxisListNames(st_), axis); }
+void FeedControls::FillAxes(int axis) { axisList_->Fill(AxisListNames(st_), axis); }
 
-void MoveControls::FillVarLists() {
+void FeedControls::FillVarLists() {
   const QStringList names = PanelVarNames(st_);
-  for (PanelVarChoice* c : {distChoice_, speedChoice_, dist2Choice_})
-    if (c) c->Fill(names);
+  MoveControls::FillVarLists(names);
+  if (dist2Choice_) dist2Choice_->Fill(names);
 }
 
-void MoveControls::SetExec(WaitOption opt) { wait_.Set(opt); }
+void FeedControls::SetExec(WaitOption opt) { wait_.Set(opt); }
 
-WaitOption MoveControls::Exec() const { return wait_.Get(); }
+WaitOption FeedControls::Exec() const { return wait_.Get(); }
 
-void MoveControls::SetDistances(const MoveFields& f) {
+void FeedControls::SetDistances(const FeedMoveFields& f) {
   Dist = f.dist;
   disttext->setText(f.distText);
   if (Dist2Text) {
@@ -248,23 +239,23 @@ void MoveControls::SetDistances(const MoveFields& f) {
   }
 }
 
-void MoveControls::SetBars(const MoveBars& b) {
+void FeedControls::SetBars(const MoveFields& b) {
   decelPair_->SetBar(b.decelBar);
   accelPair_->SetBar(b.accelBar);
   speedPair_->SetBar(b.speedBar);
 }
 
-void MoveControls::SetBoxes(const MoveBars& b) {
+void FeedControls::SetBoxes(const MoveFields& b) {
   SpeedText->setText(b.speedText);
   AccelText->setText(b.accelText);
   DecelText->setText(b.decelText);
 }
 
-void MoveControls::SetDirection(int direction) {
-  if (cw) direction_.Set(static_cast<int16_t>(direction));
+void FeedControls::SetDirection(int direction) {
+  if (cw) dir_.Set(static_cast<int16_t>(direction));
 }
 
-void MoveControls::SetPanelChoices(const MoveFields& f) {
+void FeedControls::SetPanelChoices(const FeedMoveFields& f) {
   GetMMISpd->setChecked(f.speedFromMMI);
   f.speedFromMMI ? unblankmmispd() : blankmmispd();
   getmmidst->setChecked(f.distFromMMI);
@@ -280,31 +271,31 @@ void MoveControls::SetPanelChoices(const MoveFields& f) {
   if (dst2name) dst2name->setCurrentIndex(PanelVarIndex(f.dist2Var));
 }
 
-void MoveControls::SetDist2Choice(bool fromMMI) {
+void FeedControls::SetDist2Choice(bool fromMMI) {
   if (!mmidst2) return;
   mmidst2->setChecked(fromMMI);
   fromMMI ? unblankMMIdst2() : blankMMIdst2();
 }
 
-void MoveControls::SelectDistText() { SelectAllText(disttext); }
+void FeedControls::SelectDistText() { SelectAllText(disttext); }
 
-MoveFields MoveControls::Read() const {
-  MoveFields f;
+FeedMoveFields FeedControls::Read() const {
+  FeedMoveFields f;
   f.axis = Axis();
-  f.exec = Exec();
+  f.wait = Exec();
   f.dist = Dist;
   f.distText = disttext->text();
   if (Dist2Text) {
     f.dist2 = Dist2;
     f.dist2Text = Dist2Text->text();
   }
-  f.bars.speedText = SpeedText->text();
-  f.bars.speedBar = SpeedBar->value();
-  f.bars.accelText = AccelText->text();
-  f.bars.decelText = DecelText->text();
-  f.bars.accelBar = AccelBar->value();
-  f.bars.decelBar = decelbar->value();
-  f.direction = cw ? direction_.Get() : 0;
+  f.speedText = SpeedText->text();
+  f.speedBar = SpeedBar->value();
+  f.accelText = AccelText->text();
+  f.decelText = DecelText->text();
+  f.accelBar = AccelBar->value();
+  f.decelBar = decelbar->value();
+  f.direction = cw ? dir_.Get() : 0;
   f.distFromMMI = distChoice_->FromPanel();
   f.distVar = distChoice_->Index();
   f.speedFromMMI = speedChoice_->FromPanel();

@@ -1,9 +1,8 @@
 #pragma once
-// The widgets of the move-dialog family, made once for the five windows
-// that have them: the axis list, distance, speed, acceleration and
-// deceleration, return speed and delay, direction, panel variables and wait
-// options, with the object names the windows' rules speak of. The window
-// places the frames; this class copies MoveFields in and out and turns the
+// The move controls of the motion windows, made once for the five windows
+// that have them: the shared ones (MoveControls) and the return speed and
+// delay, with the object names the windows' rules speak of. The window
+// places the frames; this class copies MotionFields in and out and turns the
 // user's slider moves and finished edits into calls the window routes to
 // its rules.
 #include <QObject>
@@ -11,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "dialogs/common/optionbuttons.h"
+#include "dialogs/common/movecontrols.h"
 #include "dialogs/motion/moverules.h"
 
 class QCheckBox;
@@ -23,43 +22,18 @@ class QRadioButton;
 class QScrollBar;
 class QWidget;
 
-namespace kav {
-class PanelVarChoice;
-}
-
 namespace kav::motion {
 
-class MoveControls : public QObject {
+class MotionControls : public MoveControls {
  public:
-  MoveControls(QWidget* dialog, AppState& st, const MoveMembers& members);
+  MotionControls(QWidget* dialog, AppState& st, const MotionMembers& members);
 
-  // Controls (null when the window lacks the member).
-  QComboBox* Drive = nullptr;
-  QLineEdit* disttext = nullptr;
-  QLabel* distunit = nullptr;
-  QScrollBar* SpeedBar = nullptr;
-  QLineEdit* SpeedText = nullptr;
-  QLabel* SpeedUnit = nullptr;
-  QScrollBar* AccelBar = nullptr;
-  QLineEdit* AccelText = nullptr;
-  QLabel* AccelUnit = nullptr;
-  QScrollBar* decelbar = nullptr;
-  QLineEdit* DecelText = nullptr;
-  QLabel* DecelUnit = nullptr;
+  // The family's own controls (null when the window lacks the member).
   QScrollBar* RetSpeedBar = nullptr;
   QLineEdit* retspeedtext = nullptr;
   QLabel* RetUnit = nullptr;
   QScrollBar* retdelaybar = nullptr;
   QLineEdit* retdelay = nullptr;
-  QRadioButton* cw = nullptr;
-  QRadioButton* ccw = nullptr;
-  QCheckBox* getmmidst = nullptr;
-  QComboBox* dstname = nullptr;
-  QCheckBox* GetMMISpd = nullptr;
-  QComboBox* spdname = nullptr;
-  QRadioButton* OptProceed = nullptr;
-  QRadioButton* OptWait = nullptr;
-  QRadioButton* OptWaitAll = nullptr;
 
   // Ready-made frames with the family's captions.
   QGroupBox* DriveFrame(const QString& caption = QStringLiteral("Drive"));
@@ -77,15 +51,9 @@ class MoveControls : public QObject {
   void FillLists(const AppState& st);
   // The fields into the controls: slider limits before their values, bars
   // written with SettingBars set, no handler runs.
-  void ToControls(const MoveFields& f);
-  MoveFields FromControls() const;
+  void ToControls(const MotionFields& f);
+  MotionFields FromControls() const;
   bool Updating() const { return updating_ > 0; }
-
-  // blankmmidst / unblankmmidst and blankmmispd / unblankmmispd.
-  void blankmmidst();
-  void unblankmmidst();
-  void blankmmispd();
-  void unblankmmispd();
 
   // What the user's actions do; the window sets these.
   std::function<void(int)> onDrive;                   // Drive click (new axis)
@@ -106,14 +74,10 @@ class MoveControls : public QObject {
 
   QWidget* dialog_;
   AppState& st_;
-  MoveMembers members_;
+  MotionMembers members_;
   int updating_ = 0;
   BarLimits limits_;
   int32_t distSteps_ = 1;  // the window variable DistSteps
-  DirectionButtons dir_;
-  WaitOptionButtons wait_;
-  PanelVarChoice* distChoice_ = nullptr;
-  PanelVarChoice* speedChoice_ = nullptr;
   std::vector<QLineEdit*> boxes_;
 };
 

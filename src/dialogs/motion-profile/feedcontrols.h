@@ -1,15 +1,14 @@
 #pragma once
-// The move controls the three feed dialogs share: axis, distance (or
-// position), second distance, speed and rate bars with their boxes,
-// direction, execution options and the panel-variable choices, with their
-// handlers. The dialog lays the frames out and says in which order its
+// The move controls of the three feed dialogs: the shared ones
+// (MoveControls) in the feed windows' frames, and the second distance with
+// its panel-variable choice, with their handlers. The dialog lays the frames out and says in which order its
 // activation writes them.
 #include <QObject>
 #include <QString>
 #include <functional>
 
 #include "dialogs/common/axislistbox.h"
-#include "dialogs/common/optionbuttons.h"
+#include "dialogs/common/movecontrols.h"
 #include "dialogs/common/panelvarchoice.h"
 #include "dialogs/common/slidertextpair.h"
 #include "dialogs/motion-profile/moverules.h"
@@ -25,7 +24,7 @@ class QWidget;
 
 namespace kav {
 
-class MoveControls : public QObject {
+class FeedControls : public MoveControls {
  public:
   struct Options {
     QString formName;                          // FeedLength, FeedPosn, FeedSetOut
@@ -34,34 +33,13 @@ class MoveControls : public QObject {
     QString dist2UnitName;                     // Dist2Unit / SOdistunit
     QString rateUnitSuffix = "/sec/sec";       // FeedPosn: "/s/s"
   };
-  MoveControls(AppState& st, QWidget* dialog, Options options);
+  FeedControls(AppState& st, QWidget* dialog, Options options);
 
-  // --- controls (object names as their member names) ---------------------
-  QComboBox* Drive = nullptr;
-  QLineEdit* disttext = nullptr;
-  QLabel* distunit = nullptr;
+  // --- the family's own controls (object names as their member names) ----
   QLineEdit* Dist2Text = nullptr;  // not in FeedPosn
   QLabel* dist2unit = nullptr;
-  QScrollBar* SpeedBar = nullptr;
-  QLineEdit* SpeedText = nullptr;
-  QLabel* SpeedUnit = nullptr;
-  QScrollBar* AccelBar = nullptr;
-  QScrollBar* decelbar = nullptr;
-  QLineEdit* AccelText = nullptr;
-  QLineEdit* DecelText = nullptr;
-  QLabel* AccelUnit = nullptr;
-  QLabel* DecelUnit = nullptr;
-  QCheckBox* getmmidst = nullptr;
-  QComboBox* dstname = nullptr;
-  QCheckBox* GetMMISpd = nullptr;
-  QComboBox* spdname = nullptr;
   QCheckBox* mmidst2 = nullptr;  // getmmidst2 / GetMMIdist2
   QComboBox* dst2name = nullptr;
-  QRadioButton* cw = nullptr;
-  QRadioButton* ccw = nullptr;
-  QRadioButton* OptWaitAll = nullptr;
-  QRadioButton* OptWait = nullptr;
-  QRadioButton* OptProceed = nullptr;
 
   // Frames for the dialog's layout.
   QGroupBox* FrameSpeed = nullptr;
@@ -84,10 +62,6 @@ class MoveControls : public QObject {
   void FixAccelDecel();  // the rate boxes and bars
   void SetUnitLabels(int axis);
   void SetBarLimits();
-  void blankmmidst();
-  void unblankmmidst();
-  void blankmmispd();
-  void unblankmmispd();
   void blankMMIdst2();
   void unblankMMIdst2();
   // Enter: the speed and the distance cleaned up, the distance selected.
@@ -100,20 +74,20 @@ class MoveControls : public QObject {
   void FillVarLists();
   void SetExec(WaitOption opt);
   WaitOption Exec() const;
-  void SetDistances(const MoveFields& f);
+  void SetDistances(const FeedMoveFields& f);
   // The rate and speed bars; a bar whose value changes rewrites its box.
-  void SetBars(const MoveBars& b);
-  void SetBoxes(const MoveBars& b);
+  void SetBars(const MoveFields& b);
+  void SetBoxes(const MoveFields& b);
   void SetDirection(int direction);
   // The distance and speed boxes ticked, with their enabled states, and the
   // three lists set.
-  void SetPanelChoices(const MoveFields& f);
+  void SetPanelChoices(const FeedMoveFields& f);
   // The second distance's box ticked, with its enabled states.
   void SetDist2Choice(bool fromMMI);
   void SelectDistText();
 
   // The controls' values, with Dist and Dist2.
-  MoveFields Read() const;
+  FeedMoveFields Read() const;
 
 
   // The dialog's axis change: its SetUnits (labels and clean-ups in its order).
@@ -129,10 +103,6 @@ class MoveControls : public QObject {
   AppState& st_;
   Options opt_;
   AxisListBox* axisList_ = nullptr;
-  WaitOptionButtons wait_;
-  DirectionButtons direction_;
-  PanelVarChoice* distChoice_ = nullptr;
-  PanelVarChoice* speedChoice_ = nullptr;
   PanelVarChoice* dist2Choice_ = nullptr;
   SliderTextPair* speedPair_ = nullptr;
   SliderTextPair* accelPair_ = nullptr;

@@ -1,4 +1,4 @@
-#include "dialogs/motion/movecontrols.h"
+#include "dialogs/motion/motioncontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,8 +34,8 @@ void SetListIndex(QComboBox* list, int index) {
   list->setCurrentIndex(index >= 0 && index < list->count() ? index : (list->count() > 0 ? 0 : -1));
 }
 
-MoveControls::MoveControls(QWidget* dialog, AppState& st, const MoveMembers& m)
-    : QObject(dialog), dialog_(dialog), st_(st), members_(m) {
+MotionControls::MotionControls(QWidget* dialog, AppState& st, const MotionMembers& m)
+    : MoveControls(dialog), dialog_(dialog), st_(st), members_(m) {
   Drive = new QComboBox(dialog);
   Drive->setObjectName(QStringLiteral("Drive"));
   connect(Drive, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -63,32 +63,27 @@ MoveControls::MoveControls(QWidget* dialog, AppState& st, const MoveMembers& m)
     retdelaybar = MakeBar("retdelaybar", 30000, 100);
     retdelay = MakeBox("retdelay");
   }
-  dir_ = DirectionButtons::Make(dialog);
-  cw = dir_.cw;
-  ccw = dir_.ccw;
+  MakeDirection(dialog);
   if (m.distVar) {
     getmmidst = new QCheckBox(QStringLiteral("Get distance from MMI"), dialog);
     getmmidst->setObjectName(QStringLiteral("getmmidst"));
     dstname = new QComboBox(dialog);
     dstname->setObjectName(QStringLiteral("dstname"));
-    distChoice_ = new PanelVarChoice(getmmidst, dstname, {disttext});
+    MakeDistChoice();
   }
   if (m.speedVar) {
     GetMMISpd = new QCheckBox(QStringLiteral("Get speed from MMI"), dialog);
     GetMMISpd->setObjectName(QStringLiteral("GetMMISpd"));
     spdname = new QComboBox(dialog);
     spdname->setObjectName(QStringLiteral("spdname"));
-    speedChoice_ = new PanelVarChoice(GetMMISpd, spdname, {SpeedText, SpeedBar});
+    MakeSpeedChoice();
   }
   if (m.wait) {
-    wait_ = WaitOptionButtons::Make(dialog);
-    OptProceed = wait_.proceed;
-    OptWait = wait_.wait;
-    OptWaitAll = wait_.waitAll;
+    MakeWaitOptions(dialog);
   }
 }
 
-QScrollBar* MoveControls::MakeBar(const char* name, int max, int largeChange) {
+QScrollBar* MotionControls::MakeBar(const char* name, int max, int largeChange) {
   auto* bar = new QScrollBar(Qt::Horizontal, dialog_);
   bar->setObjectName(QString::fromLatin1(name));
   bar->setRange(1, max);
@@ -103,7 +98,7 @@ QScrollBar* MoveControls::MakeBar(const char* name, int max, int largeChange) {
   return bar;
 }
 
-QLineEdit* MoveControls::MakeBox(const char* name) {
+QLineEdit* MotionControls::MakeBox(const char* name) {
   auto* box = new QLineEdit(dialog_);
   box->setObjectName(QString::fromLatin1(name));
   box->setMinimumWidth(80);
@@ -112,21 +107,21 @@ QLineEdit* MoveControls::MakeBox(const char* name) {
   return box;
 }
 
-QLabel* MoveControls::MakeLabel(const char* name, const QString& caption) {
+QLabel* MotionControls::MakeLabel(const char* name, const QString& caption) {
   auto* label = new QLabel(caption, dialog_);
   label->setObjectName(QString::fromLatin1(name));
   label->setMinimumWidth(90);
   return label;
 }
 
-void MoveControls::WatchBox(QLineEdit* box) {
+void MotionControls::WatchBox(QLineEdit* box) {
   WatchTextBox(box, [this, box] {
     if (!Updating() && onTextDone) onTextDone(box);
   });
   boxes_.push_back(box);
 }
 
-void MoveControls::FlushFocusedBox() {
+void MotionControls::FlushFocusedBox() {
   auto* box = qobject_cast<QLineEdit*>(dialog_->focusWidget());
   if (!box || std::find(boxes_.begin(), boxes_.end(), box) == boxes_.end()) return;
   RunCleanUp(box, [this, box] {
@@ -147,14 +142,14 @@ void BarRow(QGridLayout* grid, int row, QWidget* label, QScrollBar* bar, QLineEd
 }
 }  // namespace
 
-QGroupBox* MoveControls::DriveFrame(const QString& caption) {
+QGroupBox* MotionControls::DriveFrame(const QString& caption) {
   auto* g = Frame(dialog_, caption);
   auto* l = new QVBoxLayout(g);
   l->addWidget(Drive);
   return g;
 }
 
-QGroupBox* MoveControls::DistanceFrame(const QString& caption) {
+QGroupBox* MotionControls::DistanceFrame(const QString& caption) {
   auto* g = Frame(dialog_, caption);
   auto* l = new QHBoxLayout(g);
   if (disttext) l->addWidget(disttext);
@@ -163,7 +158,7 @@ QGroupBox* MoveControls::DistanceFrame(const QString& caption) {
   return g;
 }
 
-QGroupBox* MoveControls::DistVarFrame() {
+QGroupBox* MotionControls::DistVarFrame() {
   auto* g = Frame(dialog_, {});
   auto* l = new QGridLayout(g);
   l->addWidget(getmmidst, 0, 0, 1, 2);
@@ -172,14 +167,14 @@ QGroupBox* MoveControls::DistVarFrame() {
   return g;
 }
 
-QGroupBox* MoveControls::SpeedFrame(const QString& caption, const QString& label) {
+QGroupBox* MotionControls::SpeedFrame(const QString& caption, const QString& label) {
   auto* g = Frame(dialog_, caption);
   auto* grid = new QGridLayout(g);
   BarRow(grid, 0, label.isEmpty() ? nullptr : new QLabel(label, g), SpeedBar, SpeedText, SpeedUnit);
   return g;
 }
 
-QGroupBox* MoveControls::SpeedVarFrame() {
+QGroupBox* MotionControls::SpeedVarFrame() {
   auto* g = Frame(dialog_, {});
   auto* l = new QGridLayout(g);
   l->addWidget(GetMMISpd, 0, 0, 1, 2);
@@ -190,7 +185,7 @@ QGroupBox* MoveControls::SpeedVarFrame() {
   return g;
 }
 
-QGroupBox* MoveControls::AccelFrame(const QString& caption) {
+QGroupBox* MotionControls::AccelFrame(const QString& caption) {
   auto* g = Frame(dialog_, caption);
   auto* grid = new QGridLayout(g);
   BarRow(grid, 0, new QLabel(QStringLiteral("Accel"), g), AccelBar, AccelText, AccelUnit);
@@ -198,12 +193,12 @@ QGroupBox* MoveControls::AccelFrame(const QString& caption) {
   return g;
 }
 
-QGroupBox* MoveControls::DirectionFrame(const QString& caption) {
+QGroupBox* MotionControls::DirectionFrame(const QString& caption) {
   dir_.frame->setTitle(caption);
   return dir_.frame;
 }
 
-QGroupBox* MoveControls::ReturnFrame(const QString& caption, const QString& speedLabel, const QString& delayLabel) {
+QGroupBox* MotionControls::ReturnFrame(const QString& caption, const QString& speedLabel, const QString& delayLabel) {
   auto* g = Frame(dialog_, caption);
   auto* grid = new QGridLayout(g);
   BarRow(grid, 0, new QLabel(speedLabel, g), RetSpeedBar, retspeedtext, RetUnit);
@@ -211,38 +206,24 @@ QGroupBox* MoveControls::ReturnFrame(const QString& caption, const QString& spee
   return g;
 }
 
-QGroupBox* MoveControls::ExecutionFrame() { return wait_.frame; }
+QGroupBox* MotionControls::ExecutionFrame() { return wait_.frame; }
 
-void MoveControls::FillLists(const AppState& st) {
+void MotionControls::FillLists(const AppState& st) {
   ++updating_;
   Drive->clear();
   Drive->addItems(AxisListNames(st));
-  if (distChoice_) distChoice_->Fill(PanelVarNames(st));
-  if (speedChoice_) speedChoice_->Fill(PanelVarNames(st));
+  FillVarLists(PanelVarNames(st));
   --updating_;
 }
 
-void MoveControls::blankmmidst() {
-  if (distChoice_) distChoice_->Set(false);
-}
-void MoveControls::unblankmmidst() {
-  if (distChoice_) distChoice_->Set(true);
-}
-void MoveControls::blankmmispd() {
-  if (speedChoice_) speedChoice_->Set(false);
-}
-void MoveControls::unblankmmispd() {
-  if (speedChoice_) speedChoice_->Set(true);
-}
-
-void MoveControls::ToControls(const MoveFields& f) {
+void MotionControls::ToControls(const MotionFields& f) {
   ++updating_;
   const Flag settingBefore = st_.SettingBars;
   st_.SettingBars = kTrue;
   SetListIndex(Drive, f.axis);
   // The new axis's limits before the values computed for it.
   limits_ = f.limits;
-  distSteps_ = f.DistSteps;
+  distSteps_ = f.dist;
   ApplyBarLimits(f.limits, SpeedBar, AccelBar, decelbar, RetSpeedBar);
   SpeedBar->setValue(f.speedBar);
   AccelBar->setValue(f.accelBar);
@@ -269,11 +250,11 @@ void MoveControls::ToControls(const MoveFields& f) {
   --updating_;
 }
 
-MoveFields MoveControls::FromControls() const {
-  MoveFields f;
+MotionFields MotionControls::FromControls() const {
+  MotionFields f;
   f.axis = std::max(0, Drive->currentIndex());
   f.limits = limits_;
-  f.DistSteps = distSteps_;
+  f.dist = distSteps_;
   f.distUnit = distunit ? distunit->text() : QString();
   f.speedUnit = SpeedUnit->text();
   f.accelUnit = AccelUnit->text();
