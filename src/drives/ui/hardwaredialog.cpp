@@ -386,11 +386,11 @@ void HardwareDialog::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
 }
 
-std::function<void()> DriveWindowOpener(AppState& st, std::function<QWidget*()> parent,
+std::function<void()> DriveWindowOpener(AppState& st, QWidget* parent,
                                         HardwareDialog::HelpFunction help, HardwareDialog::ExchangeFunction exchange) {
   auto window = std::make_shared<QPointer<HardwareDialog>>();
-  return [&st, window, parent = std::move(parent), help = std::move(help), exchange = std::move(exchange)] {
-    if (!*window) *window = new HardwareDialog(st, parent ? parent() : nullptr, help, exchange);
+  return [&st, window, parent, help = std::move(help), exchange = std::move(exchange)] {
+    if (!*window) *window = new HardwareDialog(st, parent, help, exchange);
     (*window)->ShowModal();
   };
 }

@@ -101,9 +101,9 @@ class HardwareDialog : public QDialog {
 };
 
 // The opener of the main window's Change button and drive labels: creates
-// the drive window over the window that `parent` gives on first use and
+// the drive window over `parent` on first use and
 // shows it modally on every call.
-std::function<void()> DriveWindowOpener(AppState& st, std::function<QWidget*()> parent,
+std::function<void()> DriveWindowOpener(AppState& st, QWidget* parent,
                                         HardwareDialog::HelpFunction help, HardwareDialog::ExchangeFunction exchange);
 
 }  // namespace kav

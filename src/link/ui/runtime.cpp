@@ -7,9 +7,10 @@
 
 namespace kav {
 
-RunTime::RunTime(AppState& st, HubLink& link)
+RunTime::RunTime(AppState& st, HubLink& link, QWidget* parent)
     : st_(st),
       link_(link),
+      parent_(parent),
       handler_(st, link.Exchange(), windows_,
                ReceiveHooks{
                    [this](uint8_t c) {
@@ -34,21 +35,9 @@ RunTime::~RunTime() {
   delete term_.data();
 }
 
-void RunTime::BindHooks(MainWindowHooks& hooks) {
-  hooks.buttons[kExecuteButton] = [this] { Execute(); };
-  hooks.openTerminal = [this] { OpenTerminal(); };
-  auto previous = hooks.resetLinkState;
-  hooks.resetLinkState = [this, previous] {
-    if (previous) previous();
-    handler_.Decoder().Reset();
-    handler_.Panel() = PanelEmuState{};
-  };
-}
-
-QWidget* RunTime::MainWindow() const {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String("LongForm")) return w;
-  return nullptr;
+void RunTime::ResetReceiveState() {
+  handler_.Decoder().Reset();
+  handler_.Panel() = PanelEmuState{};
 }
 
 RunWindowDeps RunTime::Deps() {
@@ -71,7 +60,7 @@ void RunTime::DropUnloaded() {
 ExecStatus& RunTime::StatusWindow() {
   DropUnloaded();
   if (!status_) {
-    status_ = new ExecStatus(st_, Deps(), MainWindow());
+    status_ = new ExecStatus(st_, Deps(), parent_);
     status_->setWindowFlag(Qt::Window);
     windows_.status = status_;
   }
@@ -81,7 +70,7 @@ ExecStatus& RunTime::StatusWindow() {
 FakeMMI& RunTime::PanelWindow() {
   DropUnloaded();
   if (!panel_) {
-    panel_ = new FakeMMI(st_, Deps(), handler_.Panel(), MainWindow());
+    panel_ = new FakeMMI(st_, Deps(), handler_.Panel(), parent_);
     panel_->setWindowFlag(Qt::Window);
     windows_.panel = panel_;
   }
@@ -90,7 +79,7 @@ FakeMMI& RunTime::PanelWindow() {
 
 ServoFault& RunTime::FaultWin() {
   if (!fault_) {
-    fault_ = new ServoFault(MainWindow());
+    fault_ = new ServoFault(parent_);
     fault_->setWindowFlag(Qt::Window);
   }
   return *fault_;
@@ -103,7 +92,7 @@ VQLterm& RunTime::TerminalWindow() {
                         TermDeps{[this](const QByteArray& b) { link_.SendCommand(b); },
                                  [this] { link_.Exchange().EnterRouterMode(); },
                                  [this] { link_.Exchange().LeaveRouterMode(); }, [] { QApplication::beep(); }},
-                        MainWindow());
+                        parent_);
     term_->setWindowFlag(Qt::Window);
   }
   return *term_;
@@ -124,7 +113,7 @@ void RunTime::Execute() {
   // the run window is up, ahead of anything read later.
   hooks.received = [this](const QByteArray& rest) {
     handler_.Enqueue(rest);
-    QTimer::singleShot(0, [this] { handler_.Drain(); });
+    QTimer::singleShot(0, &handlerContext_, [this] { handler_.Drain(); });
   };
   ExecuteClicked(link_.Exchange(), st_, hooks);
 }

@@ -1,8 +1,8 @@
 #pragma once
+#include <QObject>
 #include <QPointer>
 #include <memory>
 
-#include "editor/mainwindow/mainwindowhooks.h"
 #include "link/hublink.h"
 #include "link/receivehandler.h"
 #include "link/runwindow.h"
@@ -19,11 +19,12 @@ namespace kav {
 // they were closed from their frame.
 class RunTime {
  public:
-  RunTime(AppState& st, HubLink& link);
+  // The windows are children of `parent` (the main window).
+  RunTime(AppState& st, HubLink& link, QWidget* parent = nullptr);
   ~RunTime();
 
-  // Binds "execbutton", openTerminal and resetLinkState.
-  void BindHooks(MainWindowHooks& hooks);
+  // Start-up: forget any hub message being received and the panel state.
+  void ResetReceiveState();
 
   // The Execute button.
   void Execute();
@@ -44,18 +45,20 @@ class RunTime {
 
  private:
   RunWindowDeps Deps();
-  QWidget* MainWindow() const;
   void ShowModal(RunWindowBase& w);
   void DropUnloaded();
 
   AppState& st_;
   HubLink& link_;
+  QWidget* parent_;
   RunWindows windows_;
   ReceiveHandler handler_;
   QPointer<ExecStatus> status_;
   QPointer<FakeMMI> panel_;
   QPointer<ServoFault> fault_;
   QPointer<VQLterm> term_;
+  // Deferred calls into this object end with it.
+  QObject handlerContext_;
 };
 
 }  // namespace kav
