@@ -61,10 +61,10 @@ LongForm& Application::MakeMainWindow() {
   ConnectEditing(window, *editing_, wiring);
 
   // The drive window, opened by the Change button and the drive labels.
-  QObject::connect(&window, &LongForm::driveWindowRequested, wiring,
-                   DriveWindowOpener(
-                       state_, &window, [this](const QString& doc) { help_->ShowHelpPage(doc); },
-                       [this] { return &link_->Link().Exchange(); }));
+  driveWindow_ = std::make_unique<DriveWindow>(
+      state_, &window, [this](const QString& doc) { help_->ShowHelpPage(doc); },
+      [this] { return &link_->Link().Exchange(); });
+  QObject::connect(&window, &LongForm::driveWindowRequested, wiring, [this] { driveWindow_->Show(); });
 
   // Quit and closing end the program at once.
   QObject::connect(&window, &LongForm::endRequested, wiring, [] {

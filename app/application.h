@@ -8,6 +8,7 @@
 namespace kav {
 
 class DialogPrinterFactory;
+class DriveWindow;
 class EditingSetup;
 class FileCommandsUi;
 class HelpService;
@@ -57,6 +58,7 @@ class Application {
   std::unique_ptr<FileCommandsUi> files_;
   std::unique_ptr<DialogPrinterFactory> printers_;
   std::unique_ptr<EditingSetup> editing_;
+  std::unique_ptr<DriveWindow> driveWindow_;
   // The window's connections to the parts end first.
   std::unique_ptr<QObject> wiring_;
 };

@@ -67,7 +67,6 @@ void LongForm::Start() { Startup(); }
 LongForm::~LongForm() {
   if (state_.view == this) state_.view = &NullView();
   if (state_.runDisplay == this) state_.runDisplay = &NullRunDisplay();
-  if (about_) delete about_.data();
 }
 
 void LongForm::TerminalKeyPressed() {
@@ -235,8 +234,7 @@ void LongForm::ShowPortSelection() {
 }
 
 void LongForm::ShowAbout() {
-  if (!about_) about_ = new AboutForm(nullptr);
-  about_->ShowWindow();
+  about_.Get()->ShowWindow();
 }
 
 void LongForm::ClearClicked() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/mainwindow/aboutform.h"
+#include "gui/onfirstuse.h"
 #include "editor/listing/listingrules.h"
 #include "editor/listing/proglisting.h"
 #include "model/appstate.h"
@@ -104,7 +105,7 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   QRadioButton& OptCom(int index) const { return *optCom_.at(index); }
   QToolButton& vassologo() const { return *logo_; }
   QLabel& ProgCounter() const { return *progCounter_; }
-  AboutForm* about() const { return about_; }
+  AboutForm* about() const { return about_.Existing(); }
   double dH() const { return fit_.dH; }
   double listingHeight() const { return fit_.listingHeight; }
   // The folder the program's file dialog starts in.
@@ -228,7 +229,7 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   std::array<QRadioButton*, 8> optCom_{};
   std::array<QLabel*, 8> driveNum_{};
   std::array<QLabel*, 8> driveDesc_{};
-  QPointer<AboutForm> about_;
+  OnFirstUse<AboutForm> about_{this};
 };
 
 }  // namespace kav

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "gui/onfirstuse.h"
 #include "link/hublink.h"
 #include "link/receivehandler.h"
 #include "link/runwindow.h"
@@ -33,10 +34,10 @@ class RunTime {
 
   ReceiveHandler& Handler() { return handler_; }
   RunWindows& Windows() { return windows_; }
-  ExecStatus* Status() const { return status_; }
-  FakeMMI* Panel() const { return panel_; }
-  ServoFault* Fault() const { return fault_; }
-  VQLterm* Terminal() const { return term_; }
+  ExecStatus* Status() const { return status_.Existing(); }
+  FakeMMI* Panel() const { return panel_.Existing(); }
+  ServoFault* Fault() const { return fault_.Existing(); }
+  VQLterm* Terminal() const { return term_.Existing(); }
   // The windows as they will be used (created when missing).
   ExecStatus& StatusWindow();
   FakeMMI& PanelWindow();
@@ -50,13 +51,12 @@ class RunTime {
 
   AppState& st_;
   HubLink& link_;
-  QWidget* parent_;
   RunWindows windows_;
   ReceiveHandler handler_;
-  QPointer<ExecStatus> status_;
-  QPointer<FakeMMI> panel_;
-  QPointer<ServoFault> fault_;
-  QPointer<VQLterm> term_;
+  OnFirstUse<ExecStatus> status_;
+  OnFirstUse<FakeMMI> panel_;
+  OnFirstUse<ServoFault> fault_;
+  OnFirstUse<VQLterm> term_;
   // Deferred calls into this object end with it.
   QObject handlerContext_;
 };
