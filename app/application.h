@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <memory>
 
 #include "editor/mainwindow/qtmessages.h"
@@ -7,6 +8,7 @@
 namespace kav {
 
 class DialogPrinterFactory;
+class DriveWindow;
 class EditingSetup;
 class FileCommandsUi;
 class HelpService;
@@ -16,9 +18,9 @@ class ProgramLink;
 // The running program, put together in one place. Start() shows the splash
 // and makes the main window first; then the parts that work over it, each
 // with the window as its parent: help, the serial link, the Open and Save
-// commands, printing and editing (every instruction dialog registered). The
-// parts bind the window's hooks, the window starts (ports, empty program) and
-// shows.
+// commands, printing, editing (every instruction dialog registered) and the
+// drive window. Only here are the window's signals connected to the parts
+// (app/wiring.h); then the window starts (ports, empty program) and shows.
 class Application {
  public:
   struct Options {
@@ -56,6 +58,9 @@ class Application {
   std::unique_ptr<FileCommandsUi> files_;
   std::unique_ptr<DialogPrinterFactory> printers_;
   std::unique_ptr<EditingSetup> editing_;
+  std::unique_ptr<DriveWindow> driveWindow_;
+  // The window's connections to the parts end first.
+  std::unique_ptr<QObject> wiring_;
 };
 
 }  // namespace kav

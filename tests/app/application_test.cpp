@@ -17,7 +17,6 @@
 #include "app/application.h"
 #include "editor/editing/editingsetup.h"
 #include "editor/mainwindow/longform.h"
-#include "editor/mainwindow/mainwindowhooks.h"
 #include "files/ui/filecommandsui.h"
 #include "hubsim.h"
 #include "link/portsettings.h"

@@ -1,8 +1,13 @@
-// The progress windows during real transfers, and the main window's hooks.
+// The progress windows during real transfers, and the main window's commands
+// reaching the link.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
 
+#include "app/wiring.h"
+#include "editor/mainwindow/longform.h"
 #include "hubrig.h"
 #include "link/ui/linkhooks.h"
 #include "link/ui/programlink.h"
@@ -87,20 +92,19 @@ TEST(ProgressWindows, ShowOverTheMainWindow) {
   }
 }
 
-TEST(MainWindowHooks, BoundToTheLink) {
+TEST(MainWindowCommands, ReachTheLink) {
   test::HubRig r;
-  MainWindowHooks hooks;
-  BindLinkHooks(hooks, *r.link);
-  ASSERT_TRUE(hooks.startComm && hooks.sendHubCommand && hooks.portNumber && hooks.selectPort);
-  EXPECT_EQ(hooks.portNumber(), 1);
-  hooks.buttons.at(kUploadButton)();
+  LongForm window(r.st);
+  ConnectPort(window, *r.link, &window);
+  EXPECT_EQ(r.link->PortNumber(), 1);
+  window.findChild<QPushButton*>(kUploadButton)->click();
   EXPECT_TRUE(r.msgs.shown().empty());
   EXPECT_EQ(r.hub.Commands(), QByteArray("SCCUC"));
-  hooks.selectPort(5);  // no device behind port 6
+  window.OptCom(5).click();  // no device behind port 6
   EXPECT_EQ(r.st.PortIndex, 0);
 }
 
-TEST(MainWindowHooks, ProgramLinkDownloadsFromTheButton) {
+TEST(MainWindowCommands, ProgramLinkDownloadsFromTheButton) {
   sim::HubSimulator hub;
   {
     std::unique_ptr<QSettings> store(PortSettings::OpenDefaultStore());
@@ -112,13 +116,12 @@ TEST(MainWindowHooks, ProgramLinkDownloadsFromTheButton) {
   st.messages = &msgs;
   test::DefaultState(st);
   st.ProgChanged = kTrue;
-  QWidget main;
+  LongForm main(st);
   ProgramLink program(st, &main);
-  MainWindowHooks hooks;
-  program.BindHooks(hooks);
-  hooks.startComm();
-  ASSERT_EQ(hooks.portNumber(), 1) << (msgs.shown().empty() ? "" : msgs.shown()[0].text.toStdString());
-  hooks.buttons.at(kDownloadButton)();
+  ConnectLink(main, program, &main);
+  emit main.portOpenRequested();  // as the start-up asks, without clearing the program
+  ASSERT_EQ(program.Link().PortNumber(), 1) << (msgs.shown().empty() ? "" : msgs.shown()[0].text.toStdString());
+  main.findChild<QPushButton*>(kDownloadButton)->click();
   EXPECT_TRUE(msgs.shown().empty()) << msgs.shown()[0].text.toStdString();
   EXPECT_TRUE(hub.DownloadComplete());
   EXPECT_EQ(st.ProgChanged, kFalse);

@@ -6,17 +6,25 @@ namespace kav {
 InstDialogRegistry::InstDialogRegistry(AppState& st, HelpFunction help, QWidget* parent)
     : st_(st), help_(std::move(help)), parent_(parent) {}
 
-InstDialogRegistry::~InstDialogRegistry() {
-  for (auto& [name, dlg] : dialogs_) delete dlg.data();
+InstDialogRegistry::~InstDialogRegistry() = default;
+
+void InstDialogRegistry::SetParent(QWidget* parent) {
+  parent_ = parent;
+  for (auto& [name, dlg] : dialogs_) dlg.SetParent(parent);
 }
 
 bool InstDialogRegistry::Register(const QString& name, InstDialogFactory factory) {
   if (!InstDialogByName(name) || !factory) return false;
   factories_[name] = std::move(factory);
   if (auto made = dialogs_.find(name); made != dialogs_.end()) {
-    delete made->second.data();
-    dialogs_.erase(made);
+    made->second.Reset();
+    return true;
   }
+  dialogs_.try_emplace(name, parent_, [this, name](QWidget* parent) -> InstDialog* {
+    std::unique_ptr<InstDialog> dlg = factories_.at(name)(st_, parent);
+    if (dlg) dlg->SetHelpFunction(help_);
+    return dlg.release();
+  });
   return true;
 }
 
@@ -29,15 +37,7 @@ bool InstDialogRegistry::HasType(int type) const {
 
 InstDialog* InstDialogRegistry::Dialog(const QString& name) {
   auto made = dialogs_.find(name);
-  if (made != dialogs_.end() && made->second) return made->second.data();
-  auto f = factories_.find(name);
-  if (f == factories_.end()) return nullptr;
-  std::unique_ptr<InstDialog> dlg = f->second(st_, parent_);
-  if (!dlg) return nullptr;
-  dlg->SetHelpFunction(help_);
-  InstDialog* raw = dlg.get();
-  dialogs_[name] = dlg.release();
-  return raw;
+  return made != dialogs_.end() ? made->second.Get() : nullptr;
 }
 
 InstDialog* InstDialogRegistry::DialogForType(int type) {

@@ -2,10 +2,10 @@
 #include <QString>
 #include <functional>
 #include <map>
-#include <QPointer>
 #include <memory>
 
 #include "dialogs/common/instdialog.h"
+#include "gui/onfirstuse.h"
 #include "model/appstate.h"
 
 namespace kav {
@@ -21,7 +21,7 @@ class InstDialogRegistry {
  public:
   explicit InstDialogRegistry(AppState& st, HelpFunction help = {}, QWidget* parent = nullptr);
   // The window the dialogs are created over.
-  void SetParent(QWidget* parent) { parent_ = parent; }
+  void SetParent(QWidget* parent);
   ~InstDialogRegistry();
 
   // False when the name is not a dialog of InstDialogTable().
@@ -42,9 +42,8 @@ class InstDialogRegistry {
   HelpFunction help_;
   QWidget* parent_ = nullptr;
   std::map<QString, InstDialogFactory> factories_;
-  // Dialogs made so far. A dialog created over a parent may go with it; the
-  // registry deletes only those still alive.
-  std::map<QString, QPointer<InstDialog>> dialogs_;
+  // Each registered dialog, made on first use.
+  std::map<QString, OnFirstUse<InstDialog>> dialogs_;
 };
 
 }  // namespace kav

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPointer>
 #include <QSignalBlocker>
 
 #include "dialogs/common/textbox.h"
@@ -386,13 +385,12 @@ void HardwareDialog::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
 }
 
-std::function<void()> DriveWindowOpener(AppState& st, std::function<QWidget*()> parent,
-                                        HardwareDialog::HelpFunction help, HardwareDialog::ExchangeFunction exchange) {
-  auto window = std::make_shared<QPointer<HardwareDialog>>();
-  return [&st, window, parent = std::move(parent), help = std::move(help), exchange = std::move(exchange)] {
-    if (!*window) *window = new HardwareDialog(st, parent ? parent() : nullptr, help, exchange);
-    (*window)->ShowModal();
-  };
-}
+DriveWindow::DriveWindow(AppState& st, QWidget* parent, HardwareDialog::HelpFunction help,
+                         HardwareDialog::ExchangeFunction exchange)
+    : window_(parent, [&st, help = std::move(help), exchange = std::move(exchange)](QWidget* p) {
+        return new HardwareDialog(st, p, help, exchange);
+      }) {}
+
+void DriveWindow::Show() { window_.Get()->ShowModal(); }
 
 }  // namespace kav

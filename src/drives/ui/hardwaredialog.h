@@ -11,6 +11,7 @@
 #include "drives/currents.h"
 #include "drives/driverows.h"
 #include "drives/drivescan.h"
+#include "gui/onfirstuse.h"
 
 class QComboBox;
 class QGridLayout;
@@ -100,10 +101,17 @@ class HardwareDialog : public QDialog {
   bool refreshing_ = false;
 };
 
-// The opener of the main window's Change button and drive labels: creates
-// the drive window over the window that `parent` gives on first use and
-// shows it modally on every call.
-std::function<void()> DriveWindowOpener(AppState& st, std::function<QWidget*()> parent,
-                                        HardwareDialog::HelpFunction help, HardwareDialog::ExchangeFunction exchange);
+// The drive window of the main window's Change button and drive labels:
+// made over `parent` on first use, shown modally on every Show().
+class DriveWindow {
+ public:
+  DriveWindow(AppState& st, QWidget* parent, HardwareDialog::HelpFunction help,
+              HardwareDialog::ExchangeFunction exchange);
+  void Show();
+  HardwareDialog* Existing() const { return window_.Existing(); }
+
+ private:
+  OnFirstUse<HardwareDialog> window_;
+};
 
 }  // namespace kav

@@ -1,6 +1,5 @@
 #pragma once
-#include <QObject>
-#include <functional>
+#include <QWidget>
 
 #include "dialogs/common/instdialogregistry.h"
 #include "editor/editing/pickprog.h"
@@ -9,34 +8,23 @@
 
 namespace kav {
 
-class LongForm;
-struct MainWindowHooks;
-
 // The editing parts of the running program: the instruction dialogs, the
-// picker and the edit flow, wired to the main window. The picker and the
-// dialogs open over `parent` (the main window). Fill the window's hooks with
-// InstallHooks and connect its limit controls.
+// picker and the edit flow. The picker and the dialogs open over `parent`
+// (the main window); `marks` shows the pressed icon and the highlighted row
+// there while a line is edited. The program connects the listing's events to
+// Flow() and the limit controls to the limit-branch handlers.
 class EditingSetup {
  public:
-  EditingSetup(AppState& st, HelpFunction help, QWidget* parent = nullptr);
+  EditingSetup(AppState& st, HelpFunction help, QWidget* parent = nullptr, RowMarks marks = {});
 
+  AppState& State() { return st_; }
   // The later instruction dialogs register here.
   InstDialogRegistry& Dialogs() { return dialogs_; }
   PickProg& Picker() { return picker_; }
   LineEditFlow& Flow() { return flow_; }
 
-  // Icon click and drag of the listing. window gives the main window once it
-  // exists (for the pressed icon and the highlighted row).
-  void InstallHooks(MainWindowHooks& hooks, std::function<LongForm*()> window);
-
-  // The limit list and box of the main window: their events run the
-  // limit-branch handlers.
-  void ConnectLimitControls(LongForm& form);
-
  private:
   AppState& st_;
-  std::function<LongForm*()> window_;
-  QObject connections_;  // the limit controls' connections end with this object
   InstDialogRegistry dialogs_;
   PickProg picker_;
   LineEditFlow flow_;

@@ -1,7 +1,6 @@
 #include "editor/editing/lineeditflow.h"
 
 #include "dialogs/common/instdialogregistry.h"
-#include "editor/mainwindow/mainwindowhooks.h"
 #include "editor/editing/pickprog.h"
 #include "editor/editing/pickerlogic.h"
 
@@ -41,10 +40,5 @@ void LineEditFlow::ShowInstDialog() {
 }
 
 void LineEditFlow::LineDragged(int from, int to) { CopyLineAsked(st_, from, to); }
-
-void InstallEditHooks(MainWindowHooks& hooks, LineEditFlow& flow) {
-  hooks.iconClicked = [&flow](int row, bool shift) { flow.IconClicked(row, shift); };
-  hooks.lineDragged = [&flow](int from, int to) { flow.LineDragged(from, to); };
-}
 
 }  // namespace kav

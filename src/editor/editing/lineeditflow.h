@@ -7,7 +7,6 @@ namespace kav {
 
 class InstDialogRegistry;
 class PickProg;
-struct MainWindowHooks;
 
 // What the listing shows while a line is being edited; the model's
 // ListingView does not carry these two. Either may be left empty.
@@ -41,8 +40,5 @@ class LineEditFlow {
   PickProg& picker_;
   RowMarks marks_;
 };
-
-// Fills the listing's hooks (icon click and drag) with the flow.
-void InstallEditHooks(MainWindowHooks& hooks, LineEditFlow& flow);
 
 }  // namespace kav

@@ -62,54 +62,30 @@ LongForm::LongForm(AppState& state, QWidget* parent) : QMainWindow(parent), stat
   state_.runDisplay = this;
 }
 
-LongForm::LongForm(AppState& state, MainWindowHooks hooks, QWidget* parent) : LongForm(state, parent) {
-  Start(std::move(hooks));
-}
-
-void LongForm::Start(MainWindowHooks hooks) {
-  hooks_ = std::move(hooks);
-  BindHooks();
-  Startup();
-}
-
-void LongForm::BindHooks() {
-  for (QPushButton* b : hookButtons_) WireButton(b);
-  for (QRadioButton* r : optCom_) r->setEnabled(static_cast<bool>(hooks_.selectPort));
-  changeRes_->setEnabled(static_cast<bool>(hooks_.openDriveWindow));
-  for (QLabel* l : driveDesc_) {
-    if (hooks_.openDriveWindow) l->setCursor(Qt::PointingHandCursor);
-  }
-}
+void LongForm::Start() { Startup(); }
 
 LongForm::~LongForm() {
   if (state_.view == this) state_.view = &NullView();
   if (state_.runDisplay == this) state_.runDisplay = &NullRunDisplay();
-  if (about_) delete about_.data();
 }
 
 void LongForm::TerminalKeyPressed() {
-  if (hooks_.openTerminal && !transferring_ && TerminalAllowed(driveVersion_->text())) hooks_.openTerminal();
+  if (!transferring_ && TerminalAllowed(driveVersion_->text())) emit terminalRequested();
 }
 
-void LongForm::WireButton(QPushButton* b) {
+void LongForm::WireButton(QPushButton* b, void (LongForm::*clicked)()) {
   const QString name = b->objectName();
-  auto it = hooks_.buttons.find(name);
-  if (it == hooks_.buttons.end() || !it->second) {
-    b->setEnabled(false);  // its window is not part of the program yet
-    return;
-  }
   const bool locksLogo = name == kLoadButton || name == kSaveButton;
   const bool transfer = name == kDownloadButton || name == kUploadButton;
-  connect(b, &QPushButton::clicked, this, [this, name, locksLogo, transfer] {
+  connect(b, &QPushButton::clicked, this, [this, clicked, locksLogo, transfer] {
     if (IsSet(state_.DownloadBusy) || transferring_) return;
-    auto hook = hooks_.buttons[name];
     KeepDisabled logo(locksLogo ? logo_ : nullptr);
     if (!transfer) {
-      hook();
+      emit(this->*clicked)();
       return;
     }
     TransferLock lock(*this);
-    hook();
+    emit(this->*clicked)();
   });
 }
 
@@ -142,7 +118,7 @@ void LongForm::Startup() {
   CaptionChanged();
   progCounter_->hide();
   state_.MMIActive = state_.TermActive = state_.TermClosed = kFalse;
-  if (hooks_.resetLinkState) hooks_.resetLinkState();
+  emit linkResetRequested();
   ProgWinBaseHeight = kProgWinBaseHeight;
   scroll_->setPageStep(kScrollLargeChange);
   state_.HubFirmware = 0;
@@ -163,7 +139,7 @@ void LongForm::Startup() {
   for (int axis = 0; axis < 8; ++axis) state_.Axes.LimitMode[axis] = 0;
   state_.DriveVersionText = QStringLiteral("?");
   FirmwareTextChanged();
-  if (hooks_.startComm) hooks_.startComm();
+  emit portOpenRequested();
   ShowPortSelection();
   state_.ProgChanged = kFalse;
   InitProg(state_);
@@ -258,8 +234,7 @@ void LongForm::ShowPortSelection() {
 }
 
 void LongForm::ShowAbout() {
-  if (!about_) about_ = new AboutForm(nullptr);
-  about_->ShowWindow();
+  about_.Get()->ShowWindow();
 }
 
 void LongForm::ClearClicked() {
@@ -281,23 +256,15 @@ void LongForm::ClearClicked() {
 
 void LongForm::ChangeResClicked() {
   if (transferring_) return;
-  if (!hooks_.openDriveWindow) return;
-  hooks_.openDriveWindow();
+  emit driveWindowRequested();
   for (int line = 0; line < kLineCount; ++line) ShowLineText(line);
 }
 
-void LongForm::StorePort() {
-  if (hooks_.storePort) hooks_.storePort();
-}
+void LongForm::StorePort() { emit portStoreRequested(); }
 
 void LongForm::EndProgram() {
   ending_ = true;
-  if (hooks_.endProgram) {
-    hooks_.endProgram();
-    return;
-  }
-  QApplication::closeAllWindows();
-  QCoreApplication::exit(0);
+  emit endRequested();
 }
 
 void LongForm::QuitClicked() {
@@ -319,10 +286,9 @@ void LongForm::closeEvent(QCloseEvent* e) {
     return;
   }
   StorePort();
-  // "I" tells the hub that the tool is going; without an open port there is
-  // nobody to tell.
-  const bool portOpen = !hooks_.portNumber || hooks_.portNumber() > 0;
-  if (hooks_.sendHubCommand && portOpen) hooks_.sendHubCommand(QByteArrayLiteral("I"));
+  // "I" tells the hub that the tool is going (without an open port there is
+  // nobody to tell, and the link drops it).
+  emit hubCommandRequested(QByteArrayLiteral("I"));
   if (IsSet(state_.ProgChanged) &&
       state_.Messages().Show(kQuitText, kQuitTitle, MsgButtons::OkCancel, MsgIcon::Question) != MsgResult::Ok) {
     e->ignore();

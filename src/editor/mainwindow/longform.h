@@ -1,13 +1,15 @@
 #pragma once
 #include <QMainWindow>
+#include <QByteArray>
 #include <QPointer>
+#include <QString>
 #include <array>
 #include <utility>
 #include <vector>
 
 #include "editor/mainwindow/aboutform.h"
+#include "gui/onfirstuse.h"
 #include "editor/listing/listingrules.h"
-#include "editor/mainwindow/mainwindowhooks.h"
 #include "editor/listing/proglisting.h"
 #include "model/appstate.h"
 #include "model/messages.h"
@@ -25,26 +27,37 @@ class QToolButton;
 
 namespace kav {
 
+// The main window's buttons by object name.
+inline constexpr QLatin1StringView kLoadButton("Load");
+inline constexpr QLatin1StringView kSaveButton("Save");
+inline constexpr QLatin1StringView kPrintButton("PrintButton");
+inline constexpr QLatin1StringView kDownloadButton("Download");
+inline constexpr QLatin1StringView kUploadButton("Upload");
+inline constexpr QLatin1StringView kExecuteButton("execbutton");
+inline constexpr QLatin1StringView kHelpButton("Help");
+inline constexpr QLatin1StringView kQuitButton("Quit");
+inline constexpr QLatin1StringView kChangeResButton("ChangeRes");
+
 // The main window: the program listing, the buttons, the port choice, the
 // hub model with its firmware, the drive labels and the limit setting. It is
 // the program's ListingView: the model and the other windows redraw the
 // listing through it. Its messages go through state.Messages().
 //
-// The window is made in two steps so that the other parts of the program can
-// be made with it as their parent: the constructor builds the controls, and
-// Start binds the hooks to them and runs the start-up (which calls startComm
-// and resetLinkState).
+// The window knows none of the other parts: what it asks of them it signals
+// (its buttons, the listing's icons, the port options, the start-up's and the
+// closing's calls to the link), and the program connects the parts to those
+// signals. The window is made in two steps so that the parts can be made with
+// it as their parent and connected: the constructor builds the controls, and
+// Start runs the start-up (which emits linkResetRequested and
+// portOpenRequested).
 class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   Q_OBJECT
  public:
   explicit LongForm(AppState& state, QWidget* parent = nullptr);
-  // Builds the controls and starts at once.
-  LongForm(AppState& state, MainWindowHooks hooks, QWidget* parent = nullptr);
   ~LongForm() override;
 
-  // Binds the hooks to the buttons, ports and drive labels (a button whose
-  // hook is missing stays disabled), then runs the start-up. Call it once.
-  void Start(MainWindowHooks hooks);
+  // Runs the start-up. Call it once, after connecting the signals.
+  void Start();
 
   // ---- ListingView ----
   void ShowLineText(int line) override;
@@ -92,7 +105,7 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   QRadioButton& OptCom(int index) const { return *optCom_.at(index); }
   QToolButton& vassologo() const { return *logo_; }
   QLabel& ProgCounter() const { return *progCounter_; }
-  AboutForm* about() const { return about_; }
+  AboutForm* about() const { return about_.Existing(); }
   double dH() const { return fit_.dH; }
   double listingHeight() const { return fit_.listingHeight; }
   // The folder the program's file dialog starts in.
@@ -121,6 +134,39 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   bool transferring() const { return transferring_; }
 
  signals:
+  // The buttons. None is sent while a download or upload runs; Open and Save
+  // keep the logo disabled while their handlers run, Download and Upload
+  // lock the window's other commands (kLockedDuringTransfer).
+  void loadClicked();
+  void saveClicked();
+  void printClicked();
+  void downloadClicked();
+  void uploadClicked();
+  void executeClicked();
+  void helpClicked();
+  // Change button or a drive label: the drive window. The window redraws the
+  // listing's texts afterwards.
+  void driveWindowRequested();
+  // Ctrl+T with hub firmware 1.19 or later: the drive terminal.
+  void terminalRequested();
+  // A click on a row's icon (shift: the Shift key was down), or a row's icon
+  // dragged onto another row; not while a transfer runs.
+  void iconClicked(int row, bool shift);
+  void lineDragged(int from, int to);
+  // OptCom(index) was clicked; afterwards the window shows state.PortIndex.
+  void portSelected(int index);
+  // Start-up: clear the state of a hub message being received, then open
+  // the serial port (the stored port, then 1..8).
+  void linkResetRequested();
+  void portOpenRequested();
+  // Keep the port in use in the settings store for the next start.
+  void portStoreRequested();
+  // A hub command written without waiting ("I" on closing); the link drops
+  // it when no port is open.
+  void hubCommandRequested(const QByteArray& command);
+  // Quit or closing: end the program at once (the port has been stored).
+  void endRequested();
+
   // The limit controls' events; their handlers live with the limit-branch
   // setting. LimitSettingChanged runs LimitListClicked when the index moves.
   void LimitListClicked();
@@ -136,18 +182,16 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   void BuildControls();
   void BuildLeftColumn(QWidget* c);
   void BuildListingArea(QWidget* c);
-  void BindHooks();
   void Startup();
   void ApplyLimitControls(bool runClick);
   void StorePort();
   void EndProgram();
   void OnScroll(int value);
-  void WireButton(QPushButton* b);
+  void WireButton(QPushButton* b, void (LongForm::*clicked)());
   void PlaceListing();
   void ApplyWindowSize();
 
   AppState& state_;
-  MainWindowHooks hooks_;
   VerticalFit fit_;
   QString saveFileFolder_;
   bool ending_ = false;
@@ -181,12 +225,11 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   QLineEdit* limitBranch_ = nullptr;
   QToolButton* logo_ = nullptr;
   QPushButton* changeRes_ = nullptr;
-  std::vector<QPushButton*> hookButtons_;  // the buttons that run a hook
   QGroupBox* frame2_ = nullptr;
   std::array<QRadioButton*, 8> optCom_{};
   std::array<QLabel*, 8> driveNum_{};
   std::array<QLabel*, 8> driveDesc_{};
-  QPointer<AboutForm> about_;
+  OnFirstUse<AboutForm> about_{this};
 };
 
 }  // namespace kav

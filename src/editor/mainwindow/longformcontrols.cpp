@@ -69,10 +69,10 @@ void LongForm::BuildListingArea(QWidget* c) {
   listing_->setFont(font());
   // The listing's editing waits while a transfer runs.
   listing_->onIconClicked = [this](int row, bool shift) {
-    if (hooks_.iconClicked && !transferring_) hooks_.iconClicked(row, shift);
+    if (!transferring_) emit iconClicked(row, shift);
   };
   listing_->onLineDragged = [this](int from, int to) {
-    if (hooks_.lineDragged && !transferring_) hooks_.lineDragged(from, to);
+    if (!transferring_) emit lineDragged(from, to);
   };
 
   mask_ = new QWidget(c);
@@ -131,24 +131,25 @@ void LongForm::BuildLeftColumn(QWidget* c) {
     const char* caption;
     const char* tip;
     int col, row;
+    void (LongForm::*clicked)();  // nullptr: the window's own Quit
   };
   const B buttons[] = {
-      {kLoadButton, "Open", "Get a program from disk", 0, 0},
-      {kSaveButton, "Save", "Save program to disk", 1, 0},
-      {kPrintButton, "Print", "Print your program", 2, 0},
-      {kDownloadButton, "Download", "Download program to hub", 0, 1},
-      {kUploadButton, "Upload", "Upload program from hub", 1, 1},
-      {kExecuteButton, "Execute", "Run program", 2, 1},
-      {kHelpButton, "Help", "", 0, 2},
-      {kQuitButton, "Quit", "", 2, 2},
+      {kLoadButton, "Open", "Get a program from disk", 0, 0, &LongForm::loadClicked},
+      {kSaveButton, "Save", "Save program to disk", 1, 0, &LongForm::saveClicked},
+      {kPrintButton, "Print", "Print your program", 2, 0, &LongForm::printClicked},
+      {kDownloadButton, "Download", "Download program to hub", 0, 1, &LongForm::downloadClicked},
+      {kUploadButton, "Upload", "Upload program from hub", 1, 1, &LongForm::uploadClicked},
+      {kExecuteButton, "Execute", "Run program", 2, 1, &LongForm::executeClicked},
+      {kHelpButton, "Help", "", 0, 2, &LongForm::helpClicked},
+      {kQuitButton, "Quit", "", 2, 2, nullptr},
   };
   for (const B& b : buttons) {
     auto* btn = MakeButton(c, b.name, QString::fromLatin1(b.caption), QString::fromLatin1(b.tip),
                            QRect(8 + b.col * 85, 62 + b.row * 30, 80, 27));
-    if (b.name == kQuitButton)
-      connect(btn, &QPushButton::clicked, this, &LongForm::QuitClicked);
+    if (b.clicked)
+      WireButton(btn, b.clicked);
     else
-      hookButtons_.push_back(btn);  // bound to its hook when the window starts
+      connect(btn, &QPushButton::clicked, this, &LongForm::QuitClicked);
   }
 
   frame2_ = new QGroupBox(QStringLiteral("Port"), c);
@@ -166,7 +167,7 @@ void LongForm::BuildLeftColumn(QWidget* c) {
     r->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
     r->setGeometry(4 + (k % 4) * 61, 18 + (k / 4) * 20, 61, 18);
     connect(r, &QRadioButton::clicked, this, [this, k] {
-      if (hooks_.selectPort) hooks_.selectPort(k);
+      emit portSelected(k);
       ShowPortSelection();
     });
     optCom_[k] = r;
@@ -200,6 +201,7 @@ void LongForm::BuildLeftColumn(QWidget* c) {
     driveNum_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     driveDesc_[k] = MakeLabel(c, QStringLiteral("LblDriveDesc(%1)").arg(k), QString(),
                               QRect(30, 276 + 16 * k, 228, 16));
+    driveDesc_[k]->setCursor(Qt::PointingHandCursor);
     driveDesc_[k]->installEventFilter(this);
   }
 

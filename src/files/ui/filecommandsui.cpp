@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "editor/mainwindow/mainwindowhooks.h"
 
 namespace kav {
 
@@ -11,11 +10,5 @@ FileCommandsUi::FileCommandsUi(AppState& st, QWidget* mainWindow, std::function<
       loading_(mainWindow),
       commands_(st, st.Messages(), dialog_, loading_,
                 FileCommands::Hooks{[] { QCoreApplication::processEvents(); }}) {}
-
-void FileCommandsUi::Install(MainWindowHooks& hooks) {
-  // The main window keeps its logo disabled around both buttons.
-  hooks.buttons[kLoadButton] = [this] { commands_.Open(); };
-  hooks.buttons[kSaveButton] = [this] { commands_.Save(); };
-}
 
 }  // namespace kav

@@ -11,10 +11,8 @@ class QWidget;
 
 namespace kav {
 
-struct MainWindowHooks;
-
 // The Open and Save commands with their Qt file dialog and Loading window
-// (both over the main window), ready for the main window's Load and Save
+// (both over the main window), for the main window's Open and Save
 // buttons. Messages go through st.Messages().
 class FileCommandsUi {
  public:
@@ -24,9 +22,6 @@ class FileCommandsUi {
   FileCommands& commands() { return commands_; }
   QtFileDialog& dialog() { return dialog_; }
   LoadingWindow& loading() { return loading_; }
-
-  // Binds the Load and Save buttons.
-  void Install(MainWindowHooks& hooks);
 
  private:
   QtFileDialog dialog_;

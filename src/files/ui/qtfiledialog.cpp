@@ -5,21 +5,17 @@
 namespace kav {
 
 QtFileDialog::QtFileDialog(QWidget* parent, std::function<QString()> folder)
-    : parent_(parent), folder_(std::move(folder)) {}
+    : folder_(std::move(folder)), dialog_(parent, [this](QWidget* p) {
+        auto* d = new QFileDialog(p);
+        d->setObjectName(QStringLiteral("SaveFile"));
+        d->setOption(QFileDialog::DontUseNativeDialog, true);
+        if (folder_) d->setDirectory(folder_());
+        return d;
+      }) {}
 
-QtFileDialog::~QtFileDialog() {
-  if (dialog_ && !dialog_->parent()) delete dialog_.data();
-}
+QtFileDialog::~QtFileDialog() = default;
 
-QFileDialog& QtFileDialog::Dialog() {
-  if (!dialog_) {
-    dialog_ = new QFileDialog(parent_);
-    dialog_->setObjectName(QStringLiteral("SaveFile"));
-    dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
-    if (folder_) dialog_->setDirectory(folder_());
-  }
-  return *dialog_;
-}
+QFileDialog& QtFileDialog::Dialog() { return *dialog_.Get(); }
 
 QString QtFileDialog::Run(const Request& r) {
   QFileDialog& d = Dialog();

@@ -1,11 +1,11 @@
 #pragma once
-#include <QPointer>
+#include <QFileDialog>
 #include <QString>
 #include <functional>
 
 #include "files/filecommands.h"
+#include "gui/onfirstuse.h"
 
-class QFileDialog;
 class QWidget;
 
 namespace kav {
@@ -27,9 +27,8 @@ class QtFileDialog : public FileDialog {
   const QString& FileName() const { return fileName_; }
 
  private:
-  QWidget* parent_;
   std::function<QString()> folder_;
-  QPointer<QFileDialog> dialog_;
+  OnFirstUse<QFileDialog> dialog_;
   QString fileName_;
 };
 

@@ -6,15 +6,6 @@
 
 namespace kav {
 
-void BindLinkHooks(MainWindowHooks& hooks, HubLink& link) {
-  hooks.startComm = [&link] { link.StartComm(); };
-  hooks.sendHubCommand = [&link](const QByteArray& cmd) { link.SendCommand(cmd); };
-  hooks.portNumber = [&link] { return link.PortNumber(); };
-  hooks.storePort = [&link] { link.StorePort(); };
-  hooks.selectPort = [&link](int index) { link.SelectPort(index); };
-  hooks.buttons[kUploadButton] = [&link] { link.Upload(); };
-}
-
 LinkUi MakeQtLinkUi(QWidget* parent) {
   LinkUi ui;
   ui.transfer.downbox = ProgressBox::MakeDownbox(parent);

@@ -1,6 +1,5 @@
 #include "link/ui/programlink.h"
 
-#include "linecode/downloadcommand.h"
 #include "link/standardlinecode.h"
 #include "link/ui/linkhooks.h"
 
@@ -12,15 +11,9 @@ ProgramLink::ProgramLink(AppState& state, QWidget* mainWindow)
       settings_(std::make_unique<PortSettings>(*store_)),
       link_(std::make_unique<HubLink>(state, port_, *settings_, clock_, StandardLineCode(),
                                       MakeQtLinkUi(mainWindow))),
-      runtime_(std::make_unique<RunTime>(state, *link_)) {}
+      runtime_(std::make_unique<RunTime>(state, *link_, mainWindow)),
+      download_(std::make_unique<DownloadCommand>(state, *link_, state.Messages())) {}
 
 ProgramLink::~ProgramLink() = default;
-
-void ProgramLink::BindHooks(MainWindowHooks& hooks) {
-  BindLinkHooks(hooks, *link_);
-  auto command = std::make_shared<DownloadCommand>(st_, *link_, st_.Messages());
-  hooks.buttons[kDownloadButton] = [command] { command->Run(); };
-  runtime_->BindHooks(hooks);
-}
 
 }  // namespace kav

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "editor/mainwindow/mainwindowhooks.h"
+#include "linecode/downloadcommand.h"
 #include "link/hublink.h"
 #include "link/serialport.h"
 #include "link/ui/runtime.h"
@@ -12,7 +12,8 @@ namespace kav {
 
 // Everything the running program needs for its link to the hub, made once
 // with the main window: the settings store, the serial port, the progress
-// windows (children of the main window) and the HubLink.
+// windows and the run-time windows (children of the main window) and the
+// HubLink.
 class ProgramLink {
  public:
   ProgramLink(AppState& state, QWidget* mainWindow);
@@ -20,10 +21,8 @@ class ProgramLink {
 
   HubLink& Link() { return *link_; }
   RunTime& Run() { return *runtime_; }
-  // Binds startComm, sendHubCommand, portNumber, selectPort, "Upload",
-  // "Download" (the line code's Download command over this link),
-  // "execbutton" and the terminal (Ctrl+T).
-  void BindHooks(MainWindowHooks& hooks);
+  // The Download button: the line code's Download command over this link.
+  void Download() { download_->Run(); }
 
  private:
   AppState& st_;
@@ -33,6 +32,7 @@ class ProgramLink {
   SteadyClock clock_;
   std::unique_ptr<HubLink> link_;
   std::unique_ptr<RunTime> runtime_;
+  std::unique_ptr<DownloadCommand> download_;
 };
 
 }  // namespace kav

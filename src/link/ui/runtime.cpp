@@ -7,19 +7,41 @@
 
 namespace kav {
 
-RunTime::RunTime(AppState& st, HubLink& link)
+namespace {
+
+// The run-time windows are windows of their own over the main window.
+template <class W>
+W* AsWindow(W* w) {
+  w->setWindowFlag(Qt::Window);
+  return w;
+}
+
+}  // namespace
+
+RunTime::RunTime(AppState& st, HubLink& link, QWidget* parent)
     : st_(st),
       link_(link),
       handler_(st, link.Exchange(), windows_,
                ReceiveHooks{
                    [this](uint8_t c) {
-                     if (term_) term_->ProcessChar(c);
+                     if (VQLterm* t = term_.Existing()) t->ProcessChar(c);
                    },
                    [] { QCoreApplication::processEvents(); },
                    [this] { ResetDrive(link_.Exchange(), st_, [] { QCoreApplication::processEvents(); }); },
                    [this](const QByteArray& m) { link_.DispDrive(m); },
                    [this]() -> FaultWindow* { return &FaultWin(); },
-               }) {
+               }),
+      status_(parent, [this](QWidget* p) { return AsWindow(new ExecStatus(st_, Deps(), p)); }),
+      panel_(parent, [this](QWidget* p) { return AsWindow(new FakeMMI(st_, Deps(), handler_.Panel(), p)); }),
+      fault_(parent, [](QWidget* p) { return AsWindow(new ServoFault(p)); }),
+      term_(parent, [this](QWidget* p) {
+        return AsWindow(new VQLterm(st_,
+                                    TermDeps{[this](const QByteArray& b) { link_.SendCommand(b); },
+                                             [this] { link_.Exchange().EnterRouterMode(); },
+                                             [this] { link_.Exchange().LeaveRouterMode(); },
+                                             [] { QApplication::beep(); }},
+                                    p));
+      }) {
   link_.OnComm = [this] { handler_.NewOnComm(); };
   link_.Ui().announce.hideActiveRunWindow = [this] { windows_.HideActive(); };
 }
@@ -28,27 +50,15 @@ RunTime::~RunTime() {
   link_.OnComm = nullptr;
   link_.Ui().announce.hideActiveRunWindow = nullptr;
   windows_ = {};
-  delete status_.data();
-  delete panel_.data();
-  delete fault_.data();
-  delete term_.data();
+  status_.Reset();
+  panel_.Reset();
+  fault_.Reset();
+  term_.Reset();
 }
 
-void RunTime::BindHooks(MainWindowHooks& hooks) {
-  hooks.buttons[kExecuteButton] = [this] { Execute(); };
-  hooks.openTerminal = [this] { OpenTerminal(); };
-  auto previous = hooks.resetLinkState;
-  hooks.resetLinkState = [this, previous] {
-    if (previous) previous();
-    handler_.Decoder().Reset();
-    handler_.Panel() = PanelEmuState{};
-  };
-}
-
-QWidget* RunTime::MainWindow() const {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String("LongForm")) return w;
-  return nullptr;
+void RunTime::ResetReceiveState() {
+  handler_.Decoder().Reset();
+  handler_.Panel() = PanelEmuState{};
 }
 
 RunWindowDeps RunTime::Deps() {
@@ -56,57 +66,40 @@ RunWindowDeps RunTime::Deps() {
                        [this] { link_.Exchange().SetRThreshold(1); }};
 }
 
+// A window closed from its frame is unloaded: it is made again on its next
+// use.
 void RunTime::DropUnloaded() {
-  if (status_ && status_->Unloaded() && !status_->isVisible()) {
+  auto unloaded = [](const auto* w) { return w && w->Unloaded() && !w->isVisible(); };
+  if (unloaded(status_.Existing())) {
     windows_.status = nullptr;
-    delete status_.data();
+    status_.Reset();
   }
-  if (panel_ && panel_->Unloaded() && !panel_->isVisible()) {
+  if (unloaded(panel_.Existing())) {
     windows_.panel = nullptr;
-    delete panel_.data();
+    panel_.Reset();
   }
-  if (term_ && term_->Unloaded() && !term_->isVisible()) delete term_.data();
+  if (unloaded(term_.Existing())) term_.Reset();
 }
 
 ExecStatus& RunTime::StatusWindow() {
   DropUnloaded();
-  if (!status_) {
-    status_ = new ExecStatus(st_, Deps(), MainWindow());
-    status_->setWindowFlag(Qt::Window);
-    windows_.status = status_;
-  }
-  return *status_;
+  ExecStatus& w = *status_.Get();
+  windows_.status = &w;
+  return w;
 }
 
 FakeMMI& RunTime::PanelWindow() {
   DropUnloaded();
-  if (!panel_) {
-    panel_ = new FakeMMI(st_, Deps(), handler_.Panel(), MainWindow());
-    panel_->setWindowFlag(Qt::Window);
-    windows_.panel = panel_;
-  }
-  return *panel_;
+  FakeMMI& w = *panel_.Get();
+  windows_.panel = &w;
+  return w;
 }
 
-ServoFault& RunTime::FaultWin() {
-  if (!fault_) {
-    fault_ = new ServoFault(MainWindow());
-    fault_->setWindowFlag(Qt::Window);
-  }
-  return *fault_;
-}
+ServoFault& RunTime::FaultWin() { return *fault_.Get(); }
 
 VQLterm& RunTime::TerminalWindow() {
   DropUnloaded();
-  if (!term_) {
-    term_ = new VQLterm(st_,
-                        TermDeps{[this](const QByteArray& b) { link_.SendCommand(b); },
-                                 [this] { link_.Exchange().EnterRouterMode(); },
-                                 [this] { link_.Exchange().LeaveRouterMode(); }, [] { QApplication::beep(); }},
-                        MainWindow());
-    term_->setWindowFlag(Qt::Window);
-  }
-  return *term_;
+  return *term_.Get();
 }
 
 void RunTime::ShowModal(RunWindowBase& w) {
@@ -124,7 +117,7 @@ void RunTime::Execute() {
   // the run window is up, ahead of anything read later.
   hooks.received = [this](const QByteArray& rest) {
     handler_.Enqueue(rest);
-    QTimer::singleShot(0, [this] { handler_.Drain(); });
+    QTimer::singleShot(0, &handlerContext_, [this] { handler_.Drain(); });
   };
   ExecuteClicked(link_.Exchange(), st_, hooks);
 }

@@ -1,8 +1,9 @@
 #pragma once
+#include <QObject>
 #include <QPointer>
 #include <memory>
 
-#include "editor/mainwindow/mainwindowhooks.h"
+#include "gui/onfirstuse.h"
 #include "link/hublink.h"
 #include "link/receivehandler.h"
 #include "link/runwindow.h"
@@ -19,11 +20,12 @@ namespace kav {
 // they were closed from their frame.
 class RunTime {
  public:
-  RunTime(AppState& st, HubLink& link);
+  // The windows are children of `parent` (the main window).
+  RunTime(AppState& st, HubLink& link, QWidget* parent = nullptr);
   ~RunTime();
 
-  // Binds "execbutton", openTerminal and resetLinkState.
-  void BindHooks(MainWindowHooks& hooks);
+  // Start-up: forget any hub message being received and the panel state.
+  void ResetReceiveState();
 
   // The Execute button.
   void Execute();
@@ -32,10 +34,10 @@ class RunTime {
 
   ReceiveHandler& Handler() { return handler_; }
   RunWindows& Windows() { return windows_; }
-  ExecStatus* Status() const { return status_; }
-  FakeMMI* Panel() const { return panel_; }
-  ServoFault* Fault() const { return fault_; }
-  VQLterm* Terminal() const { return term_; }
+  ExecStatus* Status() const { return status_.Existing(); }
+  FakeMMI* Panel() const { return panel_.Existing(); }
+  ServoFault* Fault() const { return fault_.Existing(); }
+  VQLterm* Terminal() const { return term_.Existing(); }
   // The windows as they will be used (created when missing).
   ExecStatus& StatusWindow();
   FakeMMI& PanelWindow();
@@ -44,7 +46,6 @@ class RunTime {
 
  private:
   RunWindowDeps Deps();
-  QWidget* MainWindow() const;
   void ShowModal(RunWindowBase& w);
   void DropUnloaded();
 
@@ -52,10 +53,12 @@ class RunTime {
   HubLink& link_;
   RunWindows windows_;
   ReceiveHandler handler_;
-  QPointer<ExecStatus> status_;
-  QPointer<FakeMMI> panel_;
-  QPointer<ServoFault> fault_;
-  QPointer<VQLterm> term_;
+  OnFirstUse<ExecStatus> status_;
+  OnFirstUse<FakeMMI> panel_;
+  OnFirstUse<ServoFault> fault_;
+  OnFirstUse<VQLterm> term_;
+  // Deferred calls into this object end with it.
+  QObject handlerContext_;
 };
 
 }  // namespace kav

@@ -5,7 +5,8 @@
 
 #include "editing_fixture.h"
 #include "dialogs/common/instdialogtable.h"
-#include "editor/mainwindow/mainwindowhooks.h"
+#include "app/wiring.h"
+#include "editor/mainwindow/longform.h"
 #include "editor/editing/pickerlogic.h"
 
 namespace kav::testing {
@@ -333,15 +334,14 @@ TEST_F(PickerTest, LoadingOrDownloadingBlocksEditing) {
   }
 }
 
-TEST_F(PickerTest, HooksReachTheFlow) {
-  MainWindowHooks hooks;
-  InstallEditHooks(hooks, flow);
-  ASSERT_TRUE(hooks.iconClicked && hooks.lineDragged);
+TEST_F(PickerTest, ListingEventsReachTheFlow) {
+  LongForm form(st);
+  ConnectListing(form, flow, &form);
   st.Prog[0].InstType = kComment;
-  hooks.lineDragged(0, 10);
+  form.listing().onLineDragged(0, 10);
   EXPECT_EQ(st.Prog[10].InstType, kComment);
   ClickLater("BtnReturn");
-  hooks.iconClicked(12, false);
+  form.listing().onIconClicked(12, false);
   EXPECT_EQ(st.Prog[12].InstType, kReturn);
 }
 

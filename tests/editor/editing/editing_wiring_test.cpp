@@ -10,7 +10,7 @@
 #include "editing_fixture.h"
 #include "editor/editing/limitbranch.h"
 #include "editor/mainwindow/longform.h"
-#include "editor/mainwindow/mainwindowhooks.h"
+#include "app/wiring.h"
 #include "editor/editing/editingsetup.h"
 #include "scriptedmessages.h"
 
@@ -20,19 +20,22 @@ namespace {
 // The editing parts on the real main window, as the program wires them.
 class EditingWiringTest : public ::testing::Test {
  protected:
-  EditingWiringTest() : setup(st, [this](const QString& doc) { help << doc; }) {
-    setup.InstallHooks(hooks, [this] { return form.get(); });
+  EditingWiringTest() {
     st.messages = &msgs;
-    form = std::make_unique<LongForm>(st, hooks);
-    setup.ConnectLimitControls(*form);
+    form = std::make_unique<LongForm>(st);
+    setup = std::make_unique<EditingSetup>(
+        st, [this](const QString& doc) { help << doc; }, form.get(),
+        RowMarks{[this](int line, int type) { form->ShowPressedIcon(line, type); },
+                 [this](int line) { form->HighlightDesc(line); }});
+    ConnectEditing(*form, *setup, form.get());
+    form->Start();
   }
 
   AppState st;
   ScriptedMessages msgs;
   QStringList help;
-  MainWindowHooks hooks;
-  EditingSetup setup;
   std::unique_ptr<LongForm> form;
+  std::unique_ptr<EditingSetup> setup;
 };
 
 TEST_F(EditingWiringTest, LimitControlsRunTheHandlers) {

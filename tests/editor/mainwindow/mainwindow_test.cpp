@@ -41,7 +41,7 @@ void ForgetPort() {
   s.remove(QStringLiteral("Startup"));
 }
 
-// A main window with recording hooks.
+// A main window whose signals are recorded.
 struct Fixture {
   AppState state;
   ScriptedMessages messages;
@@ -51,39 +51,43 @@ struct Fixture {
   int ended = 0;
   std::unique_ptr<LongForm> form;
 
-  explicit Fixture(bool allHooks = true) {
-      MainWindowHooks h;
-    h.resetLinkState = [this] { calls.push_back("resetLinkState"); };
-    h.startComm = [this] { calls.push_back("startComm"); state.PortIndex = port - 1; };
-    h.portNumber = [this] { return port; };
-    h.storePort = [this] {
+  explicit Fixture(bool allParts = true) {
+    state.messages = &messages;
+    form = std::make_unique<LongForm>(state);
+    LongForm* w = form.get();
+    QObject::connect(w, &LongForm::linkResetRequested, w, [this] { calls.push_back("resetLinkState"); });
+    QObject::connect(w, &LongForm::portOpenRequested, w, [this] {
+      calls.push_back("startComm");
+      state.PortIndex = port - 1;
+    });
+    QObject::connect(w, &LongForm::portStoreRequested, w, [this] {
       if (port < 1) return;
       QSettings s(QSettings::UserScope, QStringLiteral("Kavdesk"), QStringLiteral("Kavdesk"));
       s.setValue(QStringLiteral("Startup/ComPort"), QString::number(port));
-    };
-    h.sendHubCommand = [this](const QByteArray& c) {
+    });
+    // The link drops a command while no port is open.
+    QObject::connect(w, &LongForm::hubCommandRequested, w, [this](const QByteArray& c) {
       if (port > 0) sent.push_back(c);
-    };
-    h.endProgram = [this] { ++ended; };
-    if (allHooks) {
-      h.openTerminal = [this] { calls.push_back("terminal"); };
-      h.openDriveWindow = [this] {
+    });
+    QObject::connect(w, &LongForm::endRequested, w, [this] { ++ended; });
+    if (allParts) {
+      QObject::connect(w, &LongForm::terminalRequested, w, [this] { calls.push_back("terminal"); });
+      QObject::connect(w, &LongForm::driveWindowRequested, w, [this] {
         calls.push_back("drives");
         state.Axes.AxisName[0] = QStringLiteral("Feeder");
-      };
-      h.selectPort = [this](int index) { state.PortIndex = index; };
-      h.iconClicked = [this](int row, bool shift) {
+      });
+      QObject::connect(w, &LongForm::portSelected, w, [this](int index) { state.PortIndex = index; });
+      QObject::connect(w, &LongForm::iconClicked, w, [this](int row, bool shift) {
         calls.push_back("click " + std::to_string(row) + (shift ? " shift" : ""));
-      };
-      h.lineDragged = [this](int from, int to) {
+      });
+      QObject::connect(w, &LongForm::lineDragged, w, [this](int from, int to) {
         calls.push_back("drag " + std::to_string(from) + "->" + std::to_string(to));
-      };
-      h.buttons[kLoadButton] = [this] {
+      });
+      QObject::connect(w, &LongForm::loadClicked, w, [this] {
         calls.push_back(form->vassologo().isEnabled() ? "load, logo on" : "load, logo off");
-      };
+      });
     }
-    state.messages = &messages;
-    form = std::make_unique<LongForm>(state, std::move(h));
+    form->Start();
   }
   ProgListing& L() { return form->listing(); }
   template <typename T>
@@ -130,15 +134,14 @@ TEST(Startup, StateControlsAndOrder) {
     EXPECT_EQ(f.L().progicon(i).ConcurrencyMark, 1);
     EXPECT_TRUE(f.L().desc(i).caption.isEmpty());
   }
-  // Buttons whose windows are missing stay disabled; the window's own work.
-  for (const char* name : {"Save", "PrintButton", "Download", "Upload", "execbutton", "Help"})
-    EXPECT_FALSE(f.Find<QPushButton>(name)->isEnabled()) << name;
-  for (const char* name : {"Load", "Quit", "BtnClear", "ChangeRes"})
+  // Every command is offered, whoever answers it.
+  for (const char* name :
+       {"Load", "Save", "PrintButton", "Download", "Upload", "execbutton", "Help", "Quit", "BtnClear", "ChangeRes"})
     EXPECT_TRUE(f.Find<QPushButton>(name)->isEnabled()) << name;
 
   Fixture bare(false);
-  EXPECT_FALSE(bare.Find<QPushButton>("ChangeRes")->isEnabled());
-  EXPECT_FALSE(bare.form->OptCom(0).isEnabled());
+  EXPECT_TRUE(bare.Find<QPushButton>("ChangeRes")->isEnabled());
+  EXPECT_TRUE(bare.form->OptCom(0).isEnabled());
 }
 
 TEST(Startup, EveryControlNameExists) {
@@ -245,11 +248,11 @@ TEST(Commands, CloseWithoutAnOpenPortSendsNothing) {
   // No link at all: nothing is sent either, and nothing breaks.
   AppState st;
   ScriptedMessages m;
-  MainWindowHooks h;
   int ended = 0;
-  h.endProgram = [&] { ++ended; };
   st.messages = &m;
-  LongForm bare(st, h);
+  LongForm bare(st);
+  QObject::connect(&bare, &LongForm::endRequested, &bare, [&] { ++ended; });
+  bare.Start();
   bare.show();
   bare.close();
   EXPECT_EQ(ended, 1);
@@ -266,22 +269,14 @@ void Wheel(QWidget* w, int notches, QPoint at = QPoint(5, 5)) {
 TEST(Commands, ATransferLocksWhatChangesTheProgramOrTalksToTheHub) {
   AppState st;
   ScriptedMessages m;
-  MainWindowHooks h;
   int ended = 0;
   std::vector<std::string> edits;
-  h.endProgram = [&] { ++ended; };
-  h.selectPort = [](int) {};
-  h.openDriveWindow = [&] { edits.push_back("drives"); };
-  h.iconClicked = [&](int, bool) { edits.push_back("click"); };
-  h.lineDragged = [&](int, int) { edits.push_back("drag"); };
-  for (const char* name : {"Load", "Save", "PrintButton", "Help", "Upload", "execbutton"})
-    h.buttons[QLatin1String(name)] = [] {};
   LongForm* form = nullptr;
   std::map<std::string, bool> during;
   bool closedDuring = true;
   int scrolledDuring = -1;
   const char* const usable[] = {"Save", "PrintButton", "Help", "ScrollProg", "ProgWindow", "vassologo"};
-  h.buttons[kDownloadButton] = [&] {
+  auto download = [&] {
     // The transfer yields to the event loop meanwhile.
     for (const char* name : LongForm::kLockedDuringTransfer)
       during[name] = form->findChild<QWidget*>(QLatin1String(name))->isEnabled();
@@ -295,7 +290,13 @@ TEST(Commands, ATransferLocksWhatChangesTheProgramOrTalksToTheHub) {
     scrolledDuring = form->ScrollProg().value();
   };
   st.messages = &m;
-  LongForm w(st, h);
+  LongForm w(st);
+  QObject::connect(&w, &LongForm::endRequested, &w, [&] { ++ended; });
+  QObject::connect(&w, &LongForm::driveWindowRequested, &w, [&] { edits.push_back("drives"); });
+  QObject::connect(&w, &LongForm::iconClicked, &w, [&](int, bool) { edits.push_back("click"); });
+  QObject::connect(&w, &LongForm::lineDragged, &w, [&](int, int) { edits.push_back("drag"); });
+  QObject::connect(&w, &LongForm::downloadClicked, &w, download);
+  w.Start();
   form = &w;
   w.show();
   st.Prog[4].InstType = kWaitTime;
