@@ -4,8 +4,10 @@
 // names the windows' rules speak of: axis list, distance, speed and rate
 // bars with their boxes and unit labels, direction, wait options and the
 // panel-variable choices of the distance and the speed, with their
-// enable switching. Each family builds them in its own order and frames
-// and adds its own controls.
+// enable switching. The bars, boxes and unit labels are made here, in the
+// family's look; each family calls the builders in its own order (the order
+// the controls are made in is their tab order), in its own frames, and adds
+// its own controls.
 #include <QObject>
 #include <QStringList>
 
@@ -17,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QScrollBar;
+class QWidget;
 
 namespace kav {
 
@@ -24,7 +27,23 @@ class PanelVarChoice;
 
 class MoveControls : public QObject {
  public:
-  explicit MoveControls(QObject* parent) : QObject(parent) {}
+  // How a family's bars, boxes and unit labels look.
+  struct Look {
+    int barMinWidth = 160;
+    int boxMinWidth = 80;
+    int boxMaxWidth = 110;  // equal to boxMinWidth: the boxes have that fixed width
+    int unitMinWidth = 0;   // 0: a unit label is as wide as its caption
+    // The unit labels start with "steps", "Rev/sec" and "Rev/sec/sec" until
+    // the axis's captions replace them; else they start empty.
+    bool designUnitCaptions = true;
+  };
+  // The order the rate controls are made in (their tab order).
+  enum class RateOrder {
+    RowByRow,       // AccelBar, AccelText, AccelUnit, then the decel row
+    BarsThenBoxes,  // AccelBar, decelbar, AccelText, DecelText, AccelUnit, DecelUnit
+  };
+
+  MoveControls(QObject* parent, const Look& look) : QObject(parent), look_(look) {}
 
   // Controls (null when the window lacks the member).
   QComboBox* Drive = nullptr;
@@ -57,6 +76,17 @@ class MoveControls : public QObject {
   void unblankmmispd();
 
  protected:
+  // The shared entries, made in the given parent: disttext and distunit;
+  // SpeedBar, SpeedText and SpeedUnit; the acceleration row and, with
+  // withDecel, the deceleration row.
+  void MakeDistance(QWidget* parent);
+  void MakeSpeed(QWidget* parent);
+  void MakeRates(QWidget* parent, bool withDecel, RateOrder order);
+  // One bar (range 1..max, value 1), box or unit label in the family's look.
+  QScrollBar* MakeBar(const char* name, int max, int largeChange, QWidget* parent) const;
+  QLineEdit* MakeBox(const char* name, QWidget* parent) const;
+  QLabel* MakeUnit(const QString& name, const QString& designCaption, QWidget* parent) const;
+
   // The direction and wait option buttons, made by the family that has them.
   void MakeDirection(QWidget* dialog);
   void MakeWaitOptions(QWidget* dialog);
@@ -67,6 +97,7 @@ class MoveControls : public QObject {
   // The 50 panel-variable names into the lists the window has.
   void FillVarLists(const QStringList& names);
 
+  Look look_;
   DirectionButtons dir_;
   WaitOptionButtons wait_;
   PanelVarChoice* distChoice_ = nullptr;

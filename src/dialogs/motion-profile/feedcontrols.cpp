@@ -26,22 +26,20 @@ W* Named(W* w, const QString& name) {
   w->setObjectName(name);
   return w;
 }
-QScrollBar* Bar(const QString& name, int pageStep, QWidget* parent) {
-  auto* b = Named(new QScrollBar(Qt::Horizontal, parent), name);
-  b->setSingleStep(1);
-  b->setPageStep(pageStep);
-  b->setMinimumWidth(140);
-  return b;
-}
-QLineEdit* Box(const QString& name, QWidget* parent) {
-  auto* b = Named(new QLineEdit(parent), name);
-  b->setFixedWidth(80);
-  return b;
+// The feed windows' bars, boxes and unit labels.
+MoveControls::Look FeedLook() {
+  MoveControls::Look look;
+  look.barMinWidth = 140;
+  look.boxMinWidth = 80;
+  look.boxMaxWidth = 80;
+  look.unitMinWidth = 0;
+  look.designUnitCaptions = false;
+  return look;
 }
 }  // namespace
 
 FeedControls::FeedControls(AppState& st, QWidget* dialog, Options options)
-    : MoveControls(dialog), st_(st), opt_(std::move(options)) {
+    : MoveControls(dialog, FeedLook()), st_(st), opt_(std::move(options)) {
   // Axis.
   FrameDrive = Named(new QGroupBox(QStringLiteral("Drive"), dialog), QStringLiteral("FrameDrive"));
   Drive = Named(new QComboBox(FrameDrive), QStringLiteral("Drive"));
@@ -50,8 +48,7 @@ FeedControls::FeedControls(AppState& st, QWidget* dialog, Options options)
   // Distance or position.
   FrameDistance = Named(new QGroupBox(opt_.position ? QStringLiteral("Position") : QStringLiteral("Distance"), dialog),
                         QStringLiteral("FrameDistance"));
-  disttext = Box(QStringLiteral("disttext"), FrameDistance);
-  distunit = Named(new QLabel(FrameDistance), QStringLiteral("distunit"));
+  MakeDistance(FrameDistance);
   getmmidst = Named(new QCheckBox(opt_.position ? QStringLiteral("Get position from MMI")
                                                 : QStringLiteral("Get distance from MMI"),
                                   FrameDistance),
@@ -68,18 +65,15 @@ FeedControls::FeedControls(AppState& st, QWidget* dialog, Options options)
 
   // Second distance: the dialog places these.
   if (!opt_.position) {
-    Dist2Text = Box(QStringLiteral("Dist2Text"), dialog);
-    dist2unit = Named(new QLabel(dialog), opt_.dist2UnitName);
+    Dist2Text = MakeBox("Dist2Text", dialog);
+    dist2unit = MakeUnit(opt_.dist2UnitName, {}, dialog);
     mmidst2 = Named(new QCheckBox(opt_.dist2CheckText, dialog), opt_.dist2CheckName);
     dst2name = Named(new QComboBox(dialog), QStringLiteral("dst2name"));
   }
 
   // Speed.
   FrameSpeed = Named(new QGroupBox(QStringLiteral("Speed"), dialog), QStringLiteral("FrameSpeed"));
-  SpeedBar = Bar(QStringLiteral("SpeedBar"), 40, FrameSpeed);
-  SpeedBar->setRange(1, 2000);
-  SpeedText = Box(QStringLiteral("SpeedText"), FrameSpeed);
-  SpeedUnit = Named(new QLabel(FrameSpeed), QStringLiteral("SpeedUnit"));
+  MakeSpeed(FrameSpeed);
   GetMMISpd = Named(new QCheckBox(QStringLiteral("Get speed from MMI"), FrameSpeed), QStringLiteral("GetMMISpd"));
   spdname = Named(new QComboBox(FrameSpeed), QStringLiteral("spdname"));
   {
@@ -94,14 +88,7 @@ FeedControls::FeedControls(AppState& st, QWidget* dialog, Options options)
 
   // Rates.
   FrameAccel = Named(new QGroupBox(QStringLiteral("Accel/Decel"), dialog), QStringLiteral("FrameAccel"));
-  AccelBar = Bar(QStringLiteral("AccelBar"), 25, FrameAccel);
-  decelbar = Bar(QStringLiteral("decelbar"), 25, FrameAccel);
-  AccelBar->setRange(1, kMaxAccel);
-  decelbar->setRange(1, kMaxAccel);
-  AccelText = Box(QStringLiteral("AccelText"), FrameAccel);
-  DecelText = Box(QStringLiteral("DecelText"), FrameAccel);
-  AccelUnit = Named(new QLabel(FrameAccel), QStringLiteral("AccelUnit"));
-  DecelUnit = Named(new QLabel(FrameAccel), QStringLiteral("DecelUnit"));
+  MakeRates(FrameAccel, true, RateOrder::BarsThenBoxes);
   {
     auto* g = new QGridLayout(FrameAccel);
     g->addWidget(new QLabel(QStringLiteral("Accel"), FrameAccel), 0, 0);

@@ -34,34 +34,40 @@ void SetListIndex(QComboBox* list, int index) {
   list->setCurrentIndex(index >= 0 && index < list->count() ? index : (list->count() > 0 ? 0 : -1));
 }
 
+namespace {
+// The motion windows' bars, boxes and unit labels.
+MoveControls::Look MotionLook() {
+  MoveControls::Look look;
+  look.barMinWidth = 160;
+  look.boxMinWidth = 80;
+  look.boxMaxWidth = 110;
+  look.unitMinWidth = 90;
+  look.designUnitCaptions = true;
+  return look;
+}
+}  // namespace
+
 MotionControls::MotionControls(QWidget* dialog, AppState& st, const MotionMembers& m)
-    : MoveControls(dialog), dialog_(dialog), st_(st), members_(m) {
+    : MoveControls(dialog, MotionLook()), dialog_(dialog), st_(st), members_(m) {
   Drive = new QComboBox(dialog);
   Drive->setObjectName(QStringLiteral("Drive"));
   connect(Drive, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!Updating() && i >= 0 && onDrive) onDrive(i);
   });
-  SpeedBar = MakeBar("SpeedBar", 2000, 40);
-  SpeedText = MakeBox("SpeedText");
-  SpeedUnit = MakeLabel("SpeedUnit", QStringLiteral("Rev/sec"));
-  AccelBar = MakeBar("AccelBar", 3000, 25);
-  AccelText = MakeBox("AccelText");
-  AccelUnit = MakeLabel("AccelUnit", QStringLiteral("Rev/sec/sec"));
-  if (m.decel) {
-    decelbar = MakeBar("decelbar", 3000, 25);
-    DecelText = MakeBox("DecelText");
-    DecelUnit = MakeLabel("DecelUnit", QStringLiteral("Rev/sec/sec"));
-  }
-  if (m.dist) {
-    disttext = MakeBox("disttext");
-    distunit = MakeLabel("distunit", QStringLiteral("steps"));
-  }
+  MakeSpeed(dialog);
+  MakeRates(dialog, m.decel, RateOrder::RowByRow);
+  if (m.dist) MakeDistance(dialog);
   if (m.ret) {
-    RetSpeedBar = MakeBar("RetSpeedBar", 2000, 40);
-    retspeedtext = MakeBox("retspeedtext");
-    RetUnit = MakeLabel("RetUnit", QStringLiteral("Rev/sec"));
-    retdelaybar = MakeBar("retdelaybar", 30000, 100);
-    retdelay = MakeBox("retdelay");
+    RetSpeedBar = MakeBar("RetSpeedBar", 2000, 40, dialog);
+    retspeedtext = MakeBox("retspeedtext", dialog);
+    RetUnit = MakeUnit(QStringLiteral("RetUnit"), QStringLiteral("Rev/sec"), dialog);
+    retdelaybar = MakeBar("retdelaybar", 30000, 100, dialog);
+    retdelay = MakeBox("retdelay", dialog);
+  }
+  // The user's slider moves and finished edits, in the order the controls were made.
+  for (QScrollBar* bar : {SpeedBar, AccelBar, decelbar, RetSpeedBar, retdelaybar}) WatchBar(bar);
+  for (QLineEdit* box : {SpeedText, AccelText, DecelText, disttext, retspeedtext, retdelay}) {
+    if (box) WatchBox(box);
   }
   MakeDirection(dialog);
   if (m.distVar) {
@@ -83,35 +89,12 @@ MotionControls::MotionControls(QWidget* dialog, AppState& st, const MotionMember
   }
 }
 
-QScrollBar* MotionControls::MakeBar(const char* name, int max, int largeChange) {
-  auto* bar = new QScrollBar(Qt::Horizontal, dialog_);
-  bar->setObjectName(QString::fromLatin1(name));
-  bar->setRange(1, max);
-  bar->setSingleStep(1);
-  bar->setPageStep(largeChange);
-  bar->setValue(1);
-  bar->setMinimumWidth(160);
+void MotionControls::WatchBar(QScrollBar* bar) {
+  if (!bar) return;
   connect(bar, &QScrollBar::valueChanged, this, [this, bar](int v) {
     if (Updating() || IsSet(st_.SettingBars)) return;
     if (onBar) onBar(bar, v);
   });
-  return bar;
-}
-
-QLineEdit* MotionControls::MakeBox(const char* name) {
-  auto* box = new QLineEdit(dialog_);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setMinimumWidth(80);
-  box->setMaximumWidth(110);
-  WatchBox(box);
-  return box;
-}
-
-QLabel* MotionControls::MakeLabel(const char* name, const QString& caption) {
-  auto* label = new QLabel(caption, dialog_);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setMinimumWidth(90);
-  return label;
 }
 
 void MotionControls::WatchBox(QLineEdit* box) {

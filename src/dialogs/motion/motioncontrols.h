@@ -68,9 +68,8 @@ class MotionControls : public MoveControls {
   void FlushFocusedBox();
 
  private:
-  QScrollBar* MakeBar(const char* name, int max, int largeChange);
-  QLineEdit* MakeBox(const char* name);
-  QLabel* MakeLabel(const char* name, const QString& caption);
+  // The user's moves of a bar reach onBar.
+  void WatchBar(QScrollBar* bar);
 
   QWidget* dialog_;
   AppState& st_;
