@@ -88,7 +88,7 @@ LongForm::~LongForm() {
 }
 
 void LongForm::TerminalKeyPressed() {
-  if (hooks_.openTerminal && !transferring_ && TerminalAllowed(driveVersion_->text())) hooks_.openTerminal();
+  if (hooks_.openTerminal && !transferring() && TerminalAllowed(driveVersion_->text())) hooks_.openTerminal();
 }
 
 void LongForm::WireButton(QPushButton* b) {
@@ -99,16 +99,10 @@ void LongForm::WireButton(QPushButton* b) {
     return;
   }
   const bool locksLogo = name == kLoadButton || name == kSaveButton;
-  const bool transfer = name == kDownloadButton || name == kUploadButton;
-  connect(b, &QPushButton::clicked, this, [this, name, locksLogo, transfer] {
-    if (IsSet(state_.DownloadBusy) || transferring_) return;
+  connect(b, &QPushButton::clicked, this, [this, name, locksLogo] {
+    if (transferring()) return;
     auto hook = hooks_.buttons[name];
     KeepDisabled logo(locksLogo ? logo_ : nullptr);
-    if (!transfer) {
-      hook();
-      return;
-    }
-    TransferLock lock(*this);
     hook();
   });
 }
@@ -118,8 +112,12 @@ void LongForm::WireButton(QPushButton* b) {
 // A transfer yields to the event loop while it runs. Meanwhile what would
 // change or destroy the program or talk to the hub is disabled; the listing
 // still scrolls and the rest of the window works.
+void LongForm::HoldForTransfer(bool held) {
+  if (held && !transferLock_) transferLock_ = std::make_unique<TransferLock>(*this);
+  if (!held) transferLock_.reset();
+}
+
 LongForm::TransferLock::TransferLock(LongForm& w) : w_(w) {
-  w_.transferring_ = true;
   for (const char* name : kLockedDuringTransfer) {
     QWidget* c = w_.findChild<QWidget*>(QLatin1String(name));
     if (!c) continue;
@@ -131,7 +129,6 @@ LongForm::TransferLock::TransferLock(LongForm& w) : w_(w) {
 LongForm::TransferLock::~TransferLock() {
   for (auto& [c, enabled] : saved_)
     if (c) c->setEnabled(enabled);
-  w_.transferring_ = false;
 }
 
 // ---- Start-up ----------------------------------------------------------------
@@ -146,7 +143,6 @@ void LongForm::Startup() {
   ProgWinBaseHeight = kProgWinBaseHeight;
   scroll_->setPageStep(kScrollLargeChange);
   state_.HubFirmware = 0;
-  state_.DownloadBusy = kFalse;
   InitHardware(state_.Axes);
   modelList_->addItems({QStringLiteral("Ombrix Hub Ulvar"), QStringLiteral("Hub Tresk")});
   state_.HubModel = 0;
@@ -263,7 +259,7 @@ void LongForm::ShowAbout() {
 }
 
 void LongForm::ClearClicked() {
-  if (transferring_) return;
+  if (transferring()) return;
   if (state_.Messages().Show(kClearText, kClearTitle, MsgButtons::OkCancel, MsgIcon::None) != MsgResult::Ok)
     return;
   InitProg(state_);
@@ -280,7 +276,7 @@ void LongForm::ClearClicked() {
 }
 
 void LongForm::ChangeResClicked() {
-  if (transferring_) return;
+  if (transferring()) return;
   if (!hooks_.openDriveWindow) return;
   hooks_.openDriveWindow();
   for (int line = 0; line < kLineCount; ++line) ShowLineText(line);
@@ -301,7 +297,7 @@ void LongForm::EndProgram() {
 }
 
 void LongForm::QuitClicked() {
-  if (transferring_) return;
+  if (transferring()) return;
   if (IsSet(state_.ProgChanged) &&
       state_.Messages().Show(kQuitText, kQuitTitle, MsgButtons::OkCancel, MsgIcon::Question) != MsgResult::Ok)
     return;
@@ -314,7 +310,7 @@ void LongForm::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  if (IsSet(state_.DownloadBusy) || transferring_) {
+  if (transferring()) {
     e->ignore();  // a transfer is running; it ends on its own or times out
     return;
   }

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,8 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   void FirmwareTextChanged() override;
   void CaptionChanged() override;
   void PortSelectionChanged() override { ShowPortSelection(); }
+  // A transfer's session holds the window still (kLockedDuringTransfer).
+  void HoldForTransfer(bool held) override;
 
   // ---- Listing operations for the other windows ----
   void ShowCyanIcon(int line, int type) { listing_->ShowCyanIcon(line, type); }
@@ -117,8 +120,8 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   static constexpr const char* kLockedDuringTransfer[] = {
       "BtnClear", "Load", "Quit", "Download", "Upload", "execbutton",
       "Frame2", "ModelList", "ChangeRes", "LimitList", "LimitBranch"};
-  // True while a download or upload runs.
-  bool transferring() const { return transferring_; }
+  // True while a transfer or another hub exchange holds the link.
+  bool transferring() const { return IsSet(state_.DownloadBusy); }
 
  signals:
   // The limit controls' events; their handlers live with the limit-branch
@@ -152,7 +155,6 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   QString saveFileFolder_;
   bool ending_ = false;
   int wheelPending_ = 0;  // part of a wheel notch not yet scrolled
-  bool transferring_ = false;
   class TransferLock {
    public:
     explicit TransferLock(LongForm& w);
@@ -164,6 +166,7 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
     LongForm& w_;
     std::vector<std::pair<QPointer<QWidget>, bool>> saved_;
   };
+  std::unique_ptr<TransferLock> transferLock_;
   // The visible listing's height at the design window height; set at start-up.
   int16_t ProgWinBaseHeight = kProgWinBaseHeight;
 

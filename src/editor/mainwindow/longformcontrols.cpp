@@ -69,10 +69,10 @@ void LongForm::BuildListingArea(QWidget* c) {
   listing_->setFont(font());
   // The listing's editing waits while a transfer runs.
   listing_->onIconClicked = [this](int row, bool shift) {
-    if (hooks_.iconClicked && !transferring_) hooks_.iconClicked(row, shift);
+    if (hooks_.iconClicked && !transferring()) hooks_.iconClicked(row, shift);
   };
   listing_->onLineDragged = [this](int from, int to) {
-    if (hooks_.lineDragged && !transferring_) hooks_.lineDragged(from, to);
+    if (hooks_.lineDragged && !transferring()) hooks_.lineDragged(from, to);
   };
 
   mask_ = new QWidget(c);
