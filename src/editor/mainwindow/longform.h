@@ -12,6 +12,7 @@
 #include "editor/listing/proglisting.h"
 #include "model/appstate.h"
 #include "model/messages.h"
+#include "model/transfersession.h"
 #include "model/views.h"
 
 class QComboBox;
@@ -121,7 +122,7 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
       "BtnClear", "Load", "Quit", "Download", "Upload", "execbutton",
       "Frame2", "ModelList", "ChangeRes", "LimitList", "LimitBranch"};
   // True while a transfer or another hub exchange holds the link.
-  bool transferring() const { return IsSet(state_.DownloadBusy); }
+  bool transferring() const { return TransferSession::Busy(state_); }
 
  signals:
   // The limit controls' events; their handlers live with the limit-branch
