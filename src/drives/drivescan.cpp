@@ -19,18 +19,6 @@ int NumberField(const QByteArray& text, int from) {
 
 bool IsSecondVariant(const QString& letter) { return letter == u"F" || letter == u"B"; }
 
-// Sets the receive threshold back to 1 when a scan step ends, however it ends.
-class EventsBackOn {
- public:
-  explicit EventsBackOn(HubExchange& ex) : ex_(ex) {}
-  ~EventsBackOn() { ex_.SetRThreshold(1); }
-  EventsBackOn(const EventsBackOn&) = delete;
-  EventsBackOn& operator=(const EventsBackOn&) = delete;
-
- private:
-  HubExchange& ex_;
-};
-
 void NotResponding(AppState& st, const QString& text) {
   st.Messages().Show(text, QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::Question);
 }
@@ -115,8 +103,7 @@ int PortLabelIndex(int axis, bool tresk) { return tresk ? 2 * axis : axis; }
 bool ScanDriveMV(HubExchange& ex, const AppState& st, int address, MvFields& mv, double timeout) {
   if (LeadingNumber(st.DriveVersionText) < 1.19) return false;
   ex.EnterRouterMode();
-  const int saved = ex.RThreshold();
-  ex.SetRThreshold(0);
+  const ReceiveEventsOff off(ex, ReceiveEventsOff::After::Restore);
   ex.SendCommand(DriveCommand(address, "MV"));
   // Collect until a carriage return arrives or the time is up.
   const double t0 = ex.Clock().Now();
@@ -129,7 +116,6 @@ bool ScanDriveMV(HubExchange& ex, const AppState& st, int address, MvFields& mv,
     ex.Port().WaitForBytes(static_cast<int>(std::ceil(left * 1000.0)) + 1);
   }
   ex.LeaveRouterMode();
-  ex.SetRThreshold(saved);
   if (!got.contains('\r')) return false;
   mv = ParseMvReply(got);
   return true;
@@ -137,9 +123,8 @@ bool ScanDriveMV(HubExchange& ex, const AppState& st, int address, MvFields& mv,
 
 void ScanDrivesMN(HubExchange& ex, AppState& st, std::array<int16_t, 8>& scannedModel, ScanResult& out,
                   double mvTimeout) {
-  EventsBackOn on(ex);
   ex.FlushInput();
-  ex.SetRThreshold(0);
+  const ReceiveEventsOff off(ex, ReceiveEventsOff::After::On);
   const int axes = AxisCountVar(st);
   ex.SendCommand("D");
   const auto reply = ex.WaitBuffered(2 * axes, HubExchange::Count::AtLeast, kAckTimeout);
@@ -171,14 +156,12 @@ void ScanDrivesMN(HubExchange& ex, AppState& st, std::array<int16_t, 8>& scanned
   }
   if (tresk)
     for (int k = 1; k < 8; k += 2) out.labels[k] = {QStringLiteral("none"), false, false};
-  ex.SetRThreshold(1);
   out.end = ScanResult::End::Done;
 }
 
 void ScanDrivesRV(HubExchange& ex, AppState& st, ScanResult& out) {
-  EventsBackOn on(ex);
   ex.FlushInput();
-  ex.SetRThreshold(0);
+  const ReceiveEventsOff off(ex, ReceiveEventsOff::After::On);
   const int axes = AxisCountVar(st);
   ex.SendCommand("R");
   const auto reply = ex.WaitBuffered(3 * axes, HubExchange::Count::AtLeast, kAckTimeout);
@@ -193,6 +176,8 @@ void ScanDrivesRV(HubExchange& ex, AppState& st, ScanResult& out) {
 ScanResult ScanDrives(HubExchange& ex, AppState& st, std::array<int16_t, 8>& scannedModel,
                       const ScanHooks& hooks, double mvTimeout) {
   ScanResult out;
+  const TransferSession session(st, &ex, TransferSession::Lock::None);
+  if (!session.Open()) return out;
   ex.SendCommand(HubCommand::Stop);
   if (SilentCheckDrive(ex, st).isEmpty()) return out;
   const QByteArray r = CheckDrive(ex, st);

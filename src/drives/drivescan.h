@@ -78,7 +78,8 @@ struct ScanHooks {
   std::function<void()> showDrives5678;
 };
 // mvTimeout: how long a drive has to answer "MV" (tests on a loaded machine
-// give it longer).
+// give it longer). The scan is one TransferSession; nothing is sent while
+// another holds the link.
 ScanResult ScanDrives(HubExchange& ex, AppState& st, std::array<int16_t, 8>& scannedModel,
                       const ScanHooks& hooks, double mvTimeout = kMvTimeout);
 

@@ -8,8 +8,8 @@ using SecondsClock = std::function<double()>;
 
 // Waits the given seconds on a monotonic clock while the event loop keeps
 // running (paint, input and serial events are handled meanwhile), so the
-// caller's own handlers may run during the wait. The splash window and the
-// run windows' Stop and Pause wait with it.
+// caller's own handlers may run during the wait. The splash window waits
+// with it.
 //
 // The nested event loop it runs is bounded in time and in depth:
 // - It returns once the time has passed even while events never stop

@@ -77,7 +77,6 @@ bool BadMoveorMMIAxis(AppState& st, MessageService& msg) {
                           (p.InstType == kMMIPrompt && (p.SubType == 0 || p.SubType == 1));
     if (axisLine && p.Axis >= 4) {
       msg.Show(MsgFourAxisHub(st, i, p.Axis));
-      st.DownloadBusy = kFalse;
       refused = true;
     }
   }
@@ -90,7 +89,6 @@ bool IOpast5(AppState& st, MessageService& msg) {
     const ProgLine& p = st.Prog[i];
     if (OneOf(p.InstType, {5, 9, 10}) && p.Axis > 4) {
       msg.Show(MsgFourAxisHub(st, i, p.Axis));
-      st.DownloadBusy = kFalse;
       refused = true;
     }
   }
@@ -103,7 +101,6 @@ bool In5678used(AppState& st, MessageService& msg) {
     const ProgLine& p = st.Prog[i];
     if (OneOf(p.InstType, {5, 10}) && p.Axis == 4 && p.IOnum > 3) {
       msg.Show(MsgHubInput(i, p.IOnum));
-      st.DownloadBusy = kFalse;
       refused = true;
     }
   }
@@ -126,7 +123,6 @@ bool SetOutput4(AppState& st, MessageService& msg) {
     const ProgLine& p = st.Prog[i];
     if (p.InstType == kSetOutput && p.IOnum >= 3 && !AxisHasOutput4(st, p.Axis)) {
       msg.Show(MsgOutput4(i));
-      st.DownloadBusy = kFalse;
       refused = true;
     }
   }

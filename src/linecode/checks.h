@@ -9,7 +9,8 @@ class MessageService;
 // told otherwise a check runs to the end, so the last offending line is the
 // one reported. Verdicts carry what the message names; the wording lives in
 // downloadmessages.h. The four checks that take a MessageService show one
-// message per offending line themselves and clear DownloadBusy.
+// message per offending line themselves; the Download command's session
+// ends with the command.
 
 bool ProgHas(const AppState& st, int type);
 // Some line is a change-speed Start/Stop (type 31, kind 1) on the axis.

@@ -55,16 +55,8 @@ DownloadOutcome CheckProgram(AppState& st, MessageService& msg) {
 }
 
 DownloadOutcome DownloadCommand::Run() {
-  if (running_ || IsSet(st_.DownloadBusy)) return DownloadOutcome::Busy;
-  running_ = true;
-  st_.DownloadBusy = kTrue;
-  struct EndOfRun {
-    DownloadCommand& cmd;
-    ~EndOfRun() {
-      cmd.st_.DownloadBusy = kFalse;
-      cmd.running_ = false;
-    }
-  } end{*this};
+  TransferSession session(st_, hub_.Events(), TransferSession::Lock::Window);
+  if (!session.Open()) return DownloadOutcome::Busy;
 
   // Without an open port there is nothing to stop; the hub check then says
   // that the hub is not answering.
@@ -77,7 +69,6 @@ DownloadOutcome DownloadCommand::Run() {
   if (checked != DownloadOutcome::Completed) return checked;
 
   const bool sent = hub_.DownloadProg(st_.HubFirmware);
-  st_.DownloadBusy = kFalse;
   if (!sent) return DownloadOutcome::TransferFailed;
   st_.ProgChanged = kFalse;
   return DownloadOutcome::Completed;

@@ -24,9 +24,9 @@ enum class DownloadOutcome {
 DownloadOutcome CheckProgram(AppState& st, MessageService& msg);
 
 // What the main window's Download button does: stop the hub, check it, check
-// the program, then hand it to the transfer. DownloadBusy is set for the
-// whole run, so the editing windows stay closed and a second click does
-// nothing; it is clear again whichever way the run ends.
+// the program, then hand it to the transfer. The whole run is one
+// TransferSession: the editing windows stay closed, the main window holds
+// still, a second click does nothing, and all of it ends with the run.
 class DownloadCommand {
  public:
   DownloadCommand(AppState& st, HubServices& hub, MessageService& msg) : st_(st), hub_(hub), msg_(msg) {}
@@ -37,7 +37,6 @@ class DownloadCommand {
   AppState& st_;
   HubServices& hub_;
   MessageService& msg_;
-  bool running_ = false;
 };
 
 // The hub firmware from the first character of the hub's reply to "C".

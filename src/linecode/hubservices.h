@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 
+#include "model/transfersession.h"
+
 namespace kav {
 
 // What the Download command needs of the serial link to the hub. The link
@@ -17,8 +19,11 @@ class HubServices {
   // (the link has already told the user).
   virtual QByteArray CheckDrive() = 0;
   // The transfer of the program; true only when it completed with a matching
-  // checksum. Always clears DownloadBusy when it ends.
+  // checksum. Frees the link (TransferSession::TransferEnded) when it ends.
   virtual bool DownloadProg(float firmware) = 0;
+  // The port's receive events, for the session around the command; none
+  // when the link has no port of its own.
+  virtual ReceiveEvents* Events() { return nullptr; }
 };
 
 }  // namespace kav

@@ -74,7 +74,7 @@ void CommPort::SelectPort(int index) {
   const int n = index + 1;
   if (n == comPort_) return;
   // A transfer that yields to the event loop owns the port until it ends.
-  if (state_.DownloadBusy) return;
+  if (TransferSession::Busy(state_)) return;
   const int old = comPort_;
   comPort_ = n;
   exchange_.Port().Close();

@@ -36,7 +36,6 @@ class Transfer {
 };
 
 bool Send(HubExchange& ex, AppState& st, const LineCodeFns& lc, Transfer& t, float firmware) {
-  ex.SetRThreshold(0);
   st.StringPool.clear();
   st.PoolLen = 0;
   int32_t sum = 0;
@@ -124,8 +123,7 @@ bool TakesDriveSetup(int model) {
 }
 
 void ConfigDSPdrives(HubExchange& ex, AppState& st) {
-  const int saved = ex.RThreshold();
-  ex.SetRThreshold(0);
+  const ReceiveEventsOff off(ex, ReceiveEventsOff::After::Restore);
   ex.EnterRouterMode();
   for (int axis = 1; axis <= AxisCount(st); ++axis) {
     if (!TakesDriveSetup(st.Axes.DriveModel[axis - 1])) continue;
@@ -133,16 +131,18 @@ void ConfigDSPdrives(HubExchange& ex, AppState& st) {
   }
   ex.LeaveRouterMode();
   ex.FlushInput();
-  ex.SetRThreshold(saved);
 }
 
 bool DownloadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, const TransferUi& ui,
                   float firmware) {
   Transfer t(st, ui);
-  const bool good = Send(ex, st, lc, t, firmware);
-  ex.SetRThreshold(1);
+  bool good = false;
+  {
+    const ReceiveEventsOff off(ex, ReceiveEventsOff::After::On);
+    good = Send(ex, st, lc, t, firmware);
+  }
   t.Box().HideBox();
-  st.DownloadBusy = kFalse;
+  TransferSession::TransferEnded(st);
   return good;
 }
 

@@ -22,7 +22,8 @@ void ConfigDSPdrives(HubExchange& ex, AppState& st);
 // string pool with its closing zero byte, each acknowledged, then the
 // checksum "K". Returns true only when the hub's checksum matched (and then,
 // on firmware 1.19 or later, the drives have been set up). Every failure is
-// reported to the user. Always clears DownloadBusy, leaves receive events on
+// reported to the user. Always frees the link (TransferSession::TransferEnded),
+// leaves receive events on
 // (threshold 1) and hides the progress window. Yields to the event loop
 // between lines, axis-block bytes and pool pieces.
 bool DownloadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, const TransferUi& ui,

@@ -99,7 +99,7 @@ std::vector<Message> ModelPass(const AppState& st, const ScannedModels& scan) {
 void ScanDrivesRV(HubExchange& ex, AppState& st) {
   const int n = AxisCount(st);
   ex.FlushInput();
-  ex.SetRThreshold(0);
+  const ReceiveEventsOff off(ex, ReceiveEventsOff::After::On);
   ex.SendCommand("R");
   const auto reply = ex.WaitBuffered(3 * n, HubExchange::Count::AtLeast, kAckTimeout);
   if (!reply) {
@@ -109,17 +109,12 @@ void ScanDrivesRV(HubExchange& ex, AppState& st) {
   } else {
     for (int i = 0; i < n; ++i) st.Axes.DriveRevision[i] = RevisionOf(reply->mid(3 * i, 3));
   }
-  ex.SetRThreshold(1);
 }
 
 bool AllDrivesOK(HubExchange& ex, AppState& st) {
-  struct EventsOn {
-    HubExchange& ex;
-    ~EventsOn() { ex.SetRThreshold(1); }
-  } on{ex};
   const int n = AxisCount(st);
   ex.FlushInput();
-  ex.SetRThreshold(0);
+  const ReceiveEventsOff off(ex, ReceiveEventsOff::After::On);
   ex.SendCommand("D");
   const auto reply = ex.WaitBuffered(2 * n, HubExchange::Count::AtLeast, kAckTimeout);
   if (!reply) {
@@ -145,6 +140,8 @@ bool AllDrivesOK(HubExchange& ex, AppState& st) {
 
 void ResetDrive(HubExchange& ex, AppState& st, const std::function<void()>& yield) {
   if (yield) yield();
+  const TransferSession session(st, &ex, TransferSession::Lock::None);
+  if (!session.Open()) return;
   // One clock for all ten exchanges.
   const double t0 = ex.Clock().Now();
   const auto isAck = [](const QByteArray& read) { return read == QByteArray(1, HubAck); };
@@ -159,16 +156,19 @@ void ResetDrive(HubExchange& ex, AppState& st, const std::function<void()>& yiel
   }
 }
 
-void ExecuteClicked(HubExchange& ex, AppState& st, const ExecuteHooks& hooks) {
-  if (IsSet(st.ProgChanged) &&
-      st.Messages().Show(QStringLiteral("You have changed your program since the last time you downloaded it.  Do "
-                                       "you want to execute anyway?"),
-                        kAppName, MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes)
-    return;
+namespace {
+
+// "S", the hub check, the drive checks, "E" and the hub's answer, in one
+// session; the answer read, or nothing when the execute ends here (its
+// message has been shown). The session ends before the run window opens:
+// the run and a reset after a halt are work of their own.
+std::optional<QByteArray> StartRun(HubExchange& ex, AppState& st) {
+  const TransferSession session(st, &ex, TransferSession::Lock::None);
+  if (!session.Open()) return std::nullopt;
   ex.SendCommand(HubCommand::Stop);
   const QByteArray check = CheckDrive(ex, st);
-  if (check.isEmpty()) return;
-  if (!AllDrivesOK(ex, st)) return;
+  if (check.isEmpty()) return std::nullopt;
+  if (!AllDrivesOK(ex, st)) return std::nullopt;
   ex.SendCommand("E");
   st.HubFirmware = FirmwareFromCode(static_cast<uint8_t>(check[0]));
 
@@ -183,8 +183,20 @@ void ExecuteClicked(HubExchange& ex, AppState& st, const ExecuteHooks& hooks) {
     st.Messages().Show(QStringLiteral("The Ombrix Hub is not responding to the execute (E) command.  Is it connected "
                                      "to the right port and turned on?"),
                       kAppName, MsgButtons::Ok, MsgIcon::Question);
-    return;
   }
+  return answered;
+}
+
+}  // namespace
+
+void ExecuteClicked(HubExchange& ex, AppState& st, const ExecuteHooks& hooks) {
+  if (IsSet(st.ProgChanged) &&
+      st.Messages().Show(QStringLiteral("You have changed your program since the last time you downloaded it.  Do "
+                                       "you want to execute anyway?"),
+                        kAppName, MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes)
+    return;
+  const auto answered = StartRun(ex, st);
+  if (!answered) return;
   const QByteArray& read = *answered;
   const char answer = read[0];
   const QByteArray rest = read.mid(1);

@@ -46,7 +46,8 @@ void ScanDrivesRV(HubExchange& ex, AppState& st);
 bool AllDrivesOK(HubExchange& ex, AppState& st);
 
 // The reset after a halt: ten "R", each answered "Y", within 6 s in all.
-// `yield` lets the event loop run once first.
+// `yield` lets the event loop run once first; the exchange is a
+// TransferSession of its own (nothing is sent while another holds the link).
 void ResetDrive(HubExchange& ex, AppState& st, const std::function<void()>& yield);
 
 // What the Execute click opens and where the rest of the answer goes.
@@ -61,7 +62,8 @@ struct ExecuteHooks {
 };
 
 // The Execute button: the changed-program question, "S", the hub check,
-// the drive checks, "E", the answer, the run window.
+// the drive checks, "E", the answer, the run window. From "S" to the answer
+// the click holds a TransferSession; the run window opens after it ended.
 void ExecuteClicked(HubExchange& ex, AppState& st, const ExecuteHooks& hooks);
 
 }  // namespace kav

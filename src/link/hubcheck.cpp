@@ -25,19 +25,6 @@ bool ShowHub(AppState& st, int modelByte) {
   return true;
 }
 
-// Restores the receive threshold when the check ends, however it ends.
-class ThresholdKeeper {
- public:
-  explicit ThresholdKeeper(HubExchange& ex) : ex_(ex), saved_(ex.RThreshold()) {}
-  ~ThresholdKeeper() { ex_.SetRThreshold(saved_); }
-  ThresholdKeeper(const ThresholdKeeper&) = delete;
-  ThresholdKeeper& operator=(const ThresholdKeeper&) = delete;
-
- private:
-  HubExchange& ex_;
-  int saved_;
-};
-
 }  // namespace
 
 float FirmwareFromCode(int code) { return static_cast<float>(code / 100.0 + 1.0); }
@@ -45,8 +32,7 @@ float FirmwareFromCode(int code) { return static_cast<float>(code / 100.0 + 1.0)
 QString FirmwareText(float firmware) { return FormatPattern(firmware, QStringLiteral("0.00")); }
 
 CheckReply CheckDrive(HubExchange& ex, AppState& st) {
-  ThresholdKeeper keep(ex);
-  ex.SetRThreshold(0);
+  const ReceiveEventsOff off(ex, ReceiveEventsOff::After::Restore);
   ex.FlushInput();
   ex.SendCommand(HubCommand::Check);
   const auto reply = ex.WaitReply(2, kAckTimeout);

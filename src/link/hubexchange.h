@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "link/byteport.h"
+#include "model/transfersession.h"
 
 namespace kav {
 
@@ -41,7 +42,7 @@ inline uint16_t ImageChecksum(int32_t sum) { return static_cast<uint16_t>(sum & 
 // port, and the wait ends when the reply test passes or t1 - t0 is greater
 // than the time-out. A wait that ended with t1 - t0 past the time-out has
 // timed out even if that last poll brought the reply.
-class HubExchange {
+class HubExchange : public ReceiveEvents {
  public:
   HubExchange(BytePort& port, const MonoClock& clock);
 
@@ -85,8 +86,8 @@ class HubExchange {
 
   // Receive threshold: 0 no receive events; n > 0 the receive handler is
   // called when n or more bytes are waiting.
-  int RThreshold() const { return threshold_; }
-  void SetRThreshold(int n) { threshold_ = n; }
+  int RThreshold() const override { return threshold_; }
+  void SetRThreshold(int n) override { threshold_ = n; }
   // True while this exchange reads or polls the port: bytes that arrive then
   // are not handed to the receive handler.
   bool Waiting() const { return waiting_ > 0; }

@@ -43,13 +43,9 @@ bool HubLink::DownloadProg(float firmware) {
 
 void HubLink::Upload() {
   // The download and the upload yield to the event loop; neither may start
-  // while the other runs. The upload holds DownloadBusy for its own run.
-  if (st_.DownloadBusy) return;
-  st_.DownloadBusy = kTrue;
-  struct Release {
-    AppState& st;
-    ~Release() { st.DownloadBusy = kFalse; }
-  } release{st_};
+  // while the other runs.
+  TransferSession session(st_, &exchange_, TransferSession::Lock::Window);
+  if (!session.Open()) return;
 
   exchange_.SendCommand(HubCommand::Stop);
   if (SilentCheckDrive().isEmpty()) return;

@@ -42,13 +42,15 @@ class HubLink : public HubServices {
   void SendCommand(const QByteArray& cmd) override { exchange_.SendCommand(cmd); }
   QByteArray CheckDrive() override;
   bool DownloadProg(float firmware) override;
+  ReceiveEvents* Events() override { return &exchange_; }
 
   QByteArray SilentCheckDrive();
   void DispDrive(const QByteArray& message);
 
   // The Upload button: stops the hub, checks it quietly and then fully,
   // shows its firmware, uploads the program, marks the concurrent lines and
-  // checks the hub once more. Refused while another transfer runs.
+  // checks the hub once more. Runs in its own TransferSession; refused while
+  // another one holds the link.
   void Upload();
 
   // The receive event (OnComm): called from the event loop when the

@@ -122,13 +122,13 @@ UploadOutcome UploadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, c
     if (ui.yield) ui.yield();
   };
   const QString title = QString::fromLatin1(kAppTitle);
+  // Receive events come back on as the upload returns, after the box is hidden.
+  const ReceiveEventsOff off(ex, ReceiveEventsOff::After::On);
   auto finish = [&](UploadOutcome o) {
     box.HideBox();
-    ex.SetRThreshold(1);
     return o;
   };
 
-  ex.SetRThreshold(0);
   ex.FlushInput();
   box.SetBar(10);
   box.ShowBox();

@@ -2,12 +2,21 @@
 
 namespace kav {
 
+// The main window's part in a transfer that yields to the event loop: while
+// held, what would change or destroy the program or talk to the hub is
+// disabled; released, every control is as it was. Reached only through
+// TransferSession (model/transfersession.h).
+class TransferControls {
+ public:
+  virtual ~TransferControls() = default;
+  virtual void HoldForTransfer(bool /*held*/) {}
+};
+
 // What the program model asks of the listing and the main window when the
 // program changes. The main window implements it; the model and the tests
 // use NullView (does nothing) or a recording view.
-class ListingView {
+class ListingView : public TransferControls {
  public:
-  virtual ~ListingView() = default;
   virtual void ShowLineText(int /*line*/) {}
   virtual void ShowLineIcon(int /*line*/, int /*type*/) {}
   virtual void UnhighlightDesc(int /*line*/) {}

@@ -57,6 +57,21 @@ void Click(QWidget* parent, const char* name) {
   b->click();
 }
 
+// STOP and Pause continue from a timer after their 0.05 s: the event loop
+// runs until the click has finished (at most a generous 5 s).
+template <class Done>
+void Settle(Done done) {
+  QElapsedTimer t;
+  t.start();
+  QEventLoop loop;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (done() || t.elapsed() > 5000) loop.quit();
+  });
+  look.start(5);
+  if (!done()) loop.exec();
+}
+
 QString Picture(QWidget* w, const char* button) {
   return w->findChild<QToolButton*>(QLatin1String(button))->property("picture").toString();
 }
@@ -70,6 +85,7 @@ TEST(ExecStatusWindow, ButtonsSendTheirBytes) {
   EXPECT_EQ(w.property("tag").toString(), QStringLiteral("status"));
   Click(&w, "SingleStep");
   Click(&w, "Pause");
+  Settle([&] { return !r.run.log.isEmpty(); });
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Status updated about 10 times/second"));
   EXPECT_EQ(Picture(&w, "Pause"), QStringLiteral("PauseRed"));
   EXPECT_EQ(r.run.log, QStringList{"clear"});
@@ -86,6 +102,7 @@ TEST(ExecStatusWindow, ButtonsSendTheirBytes) {
   EXPECT_TRUE(w.isVisible());
   r.run.log.clear();
   Click(&w, "btnStop");
+  Settle([&] { return !w.isVisible(); });
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(r.sent, QByteArray("XPTr0S"));
   EXPECT_EQ(r.run.log, (QStringList{"counter hidden", "clear"}));
@@ -143,6 +160,7 @@ TEST(FakeMMIWindow, KeypadActivationAndStop) {
     Click(&w, k);
   EXPECT_EQ(r.sent, QByteArray("10.ABCD+-\b\r0"));
   Click(&w, "Pause");
+  Settle([&] { return w.UpdateLabel().text() != QStringLiteral("Status updated at start of each instruction"); });
   EXPECT_EQ(w.UpdateLabel().text(), QStringLiteral("Status updated about 10 times/second"));
   EXPECT_EQ(w.windowTitle(), QStringLiteral("MMI emulator"));
   w.ShowPanelLines({QStringLiteral("Hello"), QString(), QString(), QString()});
@@ -154,6 +172,7 @@ TEST(FakeMMIWindow, KeypadActivationAndStop) {
     Click(&w, "number(5)");
   });
   Click(&w, "btnStop");
+  Settle([&] { return !w.isVisible(); });
   EXPECT_EQ(r.sent, QByteArray("S"));
   EXPECT_FALSE(IsSet(r.st.MMIActive));
   EXPECT_FALSE(w.isVisible());

@@ -4,6 +4,7 @@
 #include "model/lineclass.h"
 #include "model/lineedit.h"
 #include "model/messages.h"
+#include "model/transfersession.h"
 
 namespace kav {
 namespace {
@@ -115,7 +116,7 @@ QString PickerFocusButton(int type) {
 }
 
 bool EditingBlocked(const AppState& st) {
-  return IsSet(st.ProgLoading) || IsSet(st.DownloadBusy);
+  return IsSet(st.ProgLoading) || TransferSession::Busy(st);
 }
 
 QString InsertQuestion(int line) {

@@ -70,21 +70,15 @@ LongForm::~LongForm() {
 }
 
 void LongForm::TerminalKeyPressed() {
-  if (!transferring_ && TerminalAllowed(driveVersion_->text())) emit terminalRequested();
+  if (!transferring() && TerminalAllowed(driveVersion_->text())) emit terminalRequested();
 }
 
 void LongForm::WireButton(QPushButton* b, void (LongForm::*clicked)()) {
   const QString name = b->objectName();
   const bool locksLogo = name == kLoadButton || name == kSaveButton;
-  const bool transfer = name == kDownloadButton || name == kUploadButton;
-  connect(b, &QPushButton::clicked, this, [this, clicked, locksLogo, transfer] {
-    if (IsSet(state_.DownloadBusy) || transferring_) return;
+  connect(b, &QPushButton::clicked, this, [this, clicked, locksLogo] {
+    if (transferring()) return;
     KeepDisabled logo(locksLogo ? logo_ : nullptr);
-    if (!transfer) {
-      emit(this->*clicked)();
-      return;
-    }
-    TransferLock lock(*this);
     emit(this->*clicked)();
   });
 }
@@ -94,8 +88,12 @@ void LongForm::WireButton(QPushButton* b, void (LongForm::*clicked)()) {
 // A transfer yields to the event loop while it runs. Meanwhile what would
 // change or destroy the program or talk to the hub is disabled; the listing
 // still scrolls and the rest of the window works.
+void LongForm::HoldForTransfer(bool held) {
+  if (held && !transferLock_) transferLock_ = std::make_unique<TransferLock>(*this);
+  if (!held) transferLock_.reset();
+}
+
 LongForm::TransferLock::TransferLock(LongForm& w) : w_(w) {
-  w_.transferring_ = true;
   for (const char* name : kLockedDuringTransfer) {
     QWidget* c = w_.findChild<QWidget*>(QLatin1String(name));
     if (!c) continue;
@@ -107,7 +105,6 @@ LongForm::TransferLock::TransferLock(LongForm& w) : w_(w) {
 LongForm::TransferLock::~TransferLock() {
   for (auto& [c, enabled] : saved_)
     if (c) c->setEnabled(enabled);
-  w_.transferring_ = false;
 }
 
 // ---- Start-up ----------------------------------------------------------------
@@ -122,7 +119,6 @@ void LongForm::Startup() {
   ProgWinBaseHeight = kProgWinBaseHeight;
   scroll_->setPageStep(kScrollLargeChange);
   state_.HubFirmware = 0;
-  state_.DownloadBusy = kFalse;
   InitHardware(state_.Axes);
   modelList_->addItems({QStringLiteral("Ombrix Hub Ulvar"), QStringLiteral("Hub Tresk")});
   state_.HubModel = 0;
@@ -238,7 +234,7 @@ void LongForm::ShowAbout() {
 }
 
 void LongForm::ClearClicked() {
-  if (transferring_) return;
+  if (transferring()) return;
   if (state_.Messages().Show(kClearText, kClearTitle, MsgButtons::OkCancel, MsgIcon::None) != MsgResult::Ok)
     return;
   InitProg(state_);
@@ -255,7 +251,7 @@ void LongForm::ClearClicked() {
 }
 
 void LongForm::ChangeResClicked() {
-  if (transferring_) return;
+  if (transferring()) return;
   emit driveWindowRequested();
   for (int line = 0; line < kLineCount; ++line) ShowLineText(line);
 }
@@ -268,7 +264,7 @@ void LongForm::EndProgram() {
 }
 
 void LongForm::QuitClicked() {
-  if (transferring_) return;
+  if (transferring()) return;
   if (IsSet(state_.ProgChanged) &&
       state_.Messages().Show(kQuitText, kQuitTitle, MsgButtons::OkCancel, MsgIcon::Question) != MsgResult::Ok)
     return;
@@ -281,7 +277,7 @@ void LongForm::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  if (IsSet(state_.DownloadBusy) || transferring_) {
+  if (transferring()) {
     e->ignore();  // a transfer is running; it ends on its own or times out
     return;
   }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "editor/listing/proglisting.h"
 #include "model/appstate.h"
 #include "model/messages.h"
+#include "model/transfersession.h"
 #include "model/views.h"
 
 class QComboBox;
@@ -71,6 +73,8 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   void FirmwareTextChanged() override;
   void CaptionChanged() override;
   void PortSelectionChanged() override { ShowPortSelection(); }
+  // A transfer's session holds the window still (kLockedDuringTransfer).
+  void HoldForTransfer(bool held) override;
 
   // ---- Listing operations for the other windows ----
   void ShowCyanIcon(int line, int type) { listing_->ShowCyanIcon(line, type); }
@@ -130,8 +134,8 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   static constexpr const char* kLockedDuringTransfer[] = {
       "BtnClear", "Load", "Quit", "Download", "Upload", "execbutton",
       "Frame2", "ModelList", "ChangeRes", "LimitList", "LimitBranch"};
-  // True while a download or upload runs.
-  bool transferring() const { return transferring_; }
+  // True while a transfer or another hub exchange holds the link.
+  bool transferring() const { return TransferSession::Busy(state_); }
 
  signals:
   // The buttons. None is sent while a download or upload runs; Open and Save
@@ -196,7 +200,6 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   QString saveFileFolder_;
   bool ending_ = false;
   int wheelPending_ = 0;  // part of a wheel notch not yet scrolled
-  bool transferring_ = false;
   class TransferLock {
    public:
     explicit TransferLock(LongForm& w);
@@ -208,6 +211,7 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
     LongForm& w_;
     std::vector<std::pair<QPointer<QWidget>, bool>> saved_;
   };
+  std::unique_ptr<TransferLock> transferLock_;
   // The visible listing's height at the design window height; set at start-up.
   int16_t ProgWinBaseHeight = kProgWinBaseHeight;
 

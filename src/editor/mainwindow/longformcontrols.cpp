@@ -69,10 +69,10 @@ void LongForm::BuildListingArea(QWidget* c) {
   listing_->setFont(font());
   // The listing's editing waits while a transfer runs.
   listing_->onIconClicked = [this](int row, bool shift) {
-    if (!transferring_) emit iconClicked(row, shift);
+    if (!transferring()) emit iconClicked(row, shift);
   };
   listing_->onLineDragged = [this](int from, int to) {
-    if (!transferring_) emit lineDragged(from, to);
+    if (!transferring()) emit lineDragged(from, to);
   };
 
   mask_ = new QWidget(c);

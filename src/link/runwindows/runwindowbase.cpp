@@ -3,9 +3,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 
-#include "gui/delay.h"
 #include "link/runwindows/runart.h"
 #include "model/models.h"
 #include "model/twips.h"
@@ -275,16 +275,23 @@ void RunWindowBase::Send(char c) {
   if (deps_.send) deps_.send(QByteArray(1, c));
 }
 
+// STOP and Pause give the hub 0.05 s to act on their byte before the window
+// shows the outcome. The event loop runs on meanwhile (receive events, other
+// clicks); the rest of the click continues from a timer, which is dropped
+// with the window.
+namespace {
+constexpr int kSettleMs = 50;
+}  // namespace
+
 void RunWindowBase::StopClicked() {
   const auto c = buttons_.Stop();
   if (!c) return;
   Send(*c);
   AfterStopSent();
-  QPointer<RunWindowBase> self(this);
-  Delay(0.05);
-  if (!self) return;
-  st_.Run().HideProgCounter();
-  hide();
+  QTimer::singleShot(kSettleMs, Qt::PreciseTimer, this, [this] {
+    st_.Run().HideProgCounter();
+    hide();
+  });
 }
 
 void RunWindowBase::ResetClicked() {
@@ -296,16 +303,20 @@ void RunWindowBase::ResetClicked() {
 
 void RunWindowBase::PauseClicked() {
   const auto c = buttons_.Pause();
-  if (c) {
-    Send(*c);
+  auto rest = [this] {
     ShowRunPictures();
-    QPointer<RunWindowBase> self(this);
-    Delay(0.05);
-    if (!self) return;
-    st_.Run().ClearAnimation();
+    ShowUpdateText(buttons_.UpdateText());
+  };
+  if (!c) {
+    rest();
+    return;
   }
+  Send(*c);
   ShowRunPictures();
-  ShowUpdateText(buttons_.UpdateText());
+  QTimer::singleShot(kSettleMs, Qt::PreciseTimer, this, [this, rest] {
+    st_.Run().ClearAnimation();
+    rest();
+  });
 }
 
 void RunWindowBase::PlayClicked() {

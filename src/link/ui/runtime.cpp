@@ -109,7 +109,7 @@ void RunTime::ShowModal(RunWindowBase& w) {
 }
 
 void RunTime::Execute() {
-  if (IsSet(st_.DownloadBusy)) return;
+  if (TransferSession::Busy(st_)) return;
   ExecuteHooks hooks;
   hooks.showStatus = [this] { ShowModal(StatusWindow()); };
   hooks.showPanel = [this] { ShowModal(PanelWindow()); };
@@ -123,7 +123,7 @@ void RunTime::Execute() {
 }
 
 void RunTime::OpenTerminal() {
-  if (IsSet(st_.DownloadBusy)) return;
+  if (TransferSession::Busy(st_)) return;
   VQLterm& t = TerminalWindow();
   t.exec();
   DropUnloaded();

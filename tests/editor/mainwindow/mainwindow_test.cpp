@@ -26,6 +26,7 @@
 #include "editor/mainwindow/longform.h"
 #include "editor/mainwindow/qtmessages.h"
 #include "model/lineclass.h"
+#include "model/transfersession.h"
 #include "model/version.h"
 #include "scriptedmessages.h"
 
@@ -277,7 +278,9 @@ TEST(Commands, ATransferLocksWhatChangesTheProgramOrTalksToTheHub) {
   int scrolledDuring = -1;
   const char* const usable[] = {"Save", "PrintButton", "Help", "ScrollProg", "ProgWindow", "vassologo"};
   auto download = [&] {
-    // The transfer yields to the event loop meanwhile.
+    // The transfer's session holds the window; it yields to the event loop
+    // meanwhile.
+    const TransferSession session(st, nullptr, TransferSession::Lock::Window);
     for (const char* name : LongForm::kLockedDuringTransfer)
       during[name] = form->findChild<QWidget*>(QLatin1String(name))->isEnabled();
     for (const char* name : usable) during[name] = form->findChild<QWidget*>(QLatin1String(name))->isEnabled();
