@@ -105,11 +105,11 @@ struct Rig {
     };
     hooks.yield = [this] { Nest(); };
     hooks.resetDrive = [this] { ++resets; };
-    hooks.dispDrive = [this](const QByteArray& m) {
+    hooks.dispDrive = [this](const QByteArray& m, bool tellUnknown) {
       AnnounceHooks a;
       a.hideActiveRunWindow = [this] { windows.HideActive(); };
       a.clearPanelActive = [this] { st.MMIActive = kFalse; };
-      DispDrive(ex, st, m, a);
+      DispDrive(ex, st, m, a, tellUnknown);
     };
     hooks.faultWindow = [this]() -> FaultWindow* { return &fault; };
     msgs.whileOpen = [this] { Nest(); };

@@ -70,7 +70,8 @@ CheckReply SilentCheckDrive(HubExchange& ex, AppState& st) {
   return *first + *second;
 }
 
-void DispDrive(HubExchange& ex, AppState& st, const HubMessage& message, const AnnounceHooks& hooks) {
+void DispDrive(HubExchange& ex, AppState& st, const HubMessage& message, const AnnounceHooks& hooks,
+               bool tellUnknown) {
   if (message.size() < 3) return;
   ex.SetRThreshold(1);
   st.HubFirmware = FirmwareFromCode(Byte(message, 1));
@@ -82,7 +83,7 @@ void DispDrive(HubExchange& ex, AppState& st, const HubMessage& message, const A
     if (hooks.beep) hooks.beep();
     st.HubModel = static_cast<int16_t>(HubModelFromCode(model));
     st.View().HubModelChanged();
-  } else {
+  } else if (tellUnknown) {
     st.Messages().Show(QStringLiteral("Unknown device detected on comm port."),
                       QStringLiteral("Unknown device"), MsgButtons::Ok, MsgIcon::None);
   }

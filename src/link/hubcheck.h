@@ -45,7 +45,9 @@ struct AnnounceHooks {
 
 // The hub's power-up announcement (message code 255, firmware code, model
 // byte, one unused byte): answers "*0", shows firmware and model, closes an
-// open run window. A message shorter than three bytes is ignored.
-void DispDrive(HubExchange& ex, AppState& st, const HubMessage& message, const AnnounceHooks& hooks);
+// open run window. A message shorter than three bytes is ignored. An unknown
+// model is told in a box unless tellUnknown is false (such a box is open).
+void DispDrive(HubExchange& ex, AppState& st, const HubMessage& message, const AnnounceHooks& hooks,
+               bool tellUnknown = true);
 
 }  // namespace kav

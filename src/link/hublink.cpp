@@ -35,7 +35,9 @@ QByteArray HubLink::CheckDrive() { return kav::CheckDrive(exchange_, st_); }
 
 QByteArray HubLink::SilentCheckDrive() { return kav::SilentCheckDrive(exchange_, st_); }
 
-void HubLink::DispDrive(const QByteArray& message) { kav::DispDrive(exchange_, st_, message, ui_.announce); }
+void HubLink::DispDrive(const QByteArray& message, bool tellUnknown) {
+  kav::DispDrive(exchange_, st_, message, ui_.announce, tellUnknown);
+}
 
 bool HubLink::DownloadProg(float firmware) {
   return kav::DownloadProg(exchange_, st_, lc_, ui_.transfer, firmware);

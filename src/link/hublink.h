@@ -45,7 +45,7 @@ class HubLink : public HubServices {
   ReceiveEvents* Events() override { return &exchange_; }
 
   QByteArray SilentCheckDrive();
-  void DispDrive(const QByteArray& message);
+  void DispDrive(const QByteArray& message, bool tellUnknown = true);
 
   // The Upload button: stops the hub, checks it quietly and then fully,
   // shows its firmware, uploads the program, marks the concurrent lines and

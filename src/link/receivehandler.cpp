@@ -85,12 +85,13 @@ void ReceiveHandler::HandleMsg(const HubMsg& m) {
   const int code = m.Code();
   if (code == C::HubAnnounce) {
     // An unknown model brings up the "Unknown device" box; another such
-    // announcement while it is open is dropped.
-    const bool unknown = HubModelFromCode(m.B3()) < 0;
-    if (unknown && open_.test(code)) return;
-    if (unknown) open_.set(code);
-    if (hooks_.dispDrive) hooks_.dispDrive(m.Bytes());
-    if (unknown) open_.reset(code);
+    // announcement while it is open does all the rest but opens no second
+    // box, so the outcome does not depend on when the bytes were read.
+    const bool tell = !open_.test(code);
+    const bool box = tell && HubModelFromCode(m.B3()) < 0;
+    if (box) open_.set(code);
+    if (hooks_.dispDrive) hooks_.dispDrive(m.Bytes(), tell);
+    if (box) open_.reset(code);
   } else if (code == C::CurrentLineMsg) {
     st_.Run().ShowLine(m.Line());
     ex_.SendCommand("I");

@@ -38,8 +38,9 @@ struct ReceiveHooks {
   std::function<void()> yield;
   // The hub reset after a halt report answered Yes.
   std::function<void()> resetDrive;
-  // The hub's power-up announcement (code 255).
-  std::function<void(const QByteArray&)> dispDrive;
+  // The hub's power-up announcement (code 255); tellUnknown is false while
+  // an earlier announcement's "Unknown device" box is still open.
+  std::function<void(const QByteArray&, bool tellUnknown)> dispDrive;
   // The drive-fault window, created on first use.
   std::function<FaultWindow*()> faultWindow;
 };

@@ -132,7 +132,9 @@ TEST(ReceiveStress, NoisyLineKeepsBoxesBoundedAndLineMarksInOrder) {
     ++r.resets;
     events.In([&] { line.Read(1, 300); });
   };
-  r.hooks.dispDrive = [&](const QByteArray& m) { DispDrive(r.ex, r.st, m, AnnounceHooks{}); };
+  r.hooks.dispDrive = [&](const QByteArray& m, bool tellUnknown) {
+    DispDrive(r.ex, r.st, m, AnnounceHooks{}, tellUnknown);
+  };
   r.hooks.faultWindow = nullptr;
   r.Rebuild();
   while (line.Read(1, 64)) {
@@ -175,6 +177,26 @@ TEST(ReceiveStress, ReportArrivingWhileItsBoxIsOpenOpensNoSecondBox) {
   r.Receive(Bytes({251, 0, 0, 0}));
   EXPECT_EQ(r.msgs.shown().size(), 3u);
   EXPECT_EQ(r.resets, 2);
+}
+
+TEST(ReceiveStress, AnUnknownDeviceAnnouncedTwiceTellsOnceAndKeepsTheLastFirmware) {
+  // The second announcement arrives while the first one's box is open: no
+  // second box, but the firmware it carries is taken as if it came later.
+  Rig r;
+  r.hooks.dispDrive = [&](const QByteArray& m, bool tellUnknown) {
+    DispDrive(r.ex, r.st, m, AnnounceHooks{}, tellUnknown);
+  };
+  r.Rebuild();
+  bool nested = false;
+  r.msgs.whileOpen = [&](const Message&) {
+    if (nested) return;
+    nested = true;
+    r.Receive(Bytes({255, 29, 99, 0}));
+  };
+  r.Receive(Bytes({255, 19, 97, 0}));
+  ASSERT_EQ(r.msgs.shown().size(), 1u);
+  EXPECT_EQ(r.msgs.shown()[0].title, QStringLiteral("Unknown device"));
+  EXPECT_EQ(r.st.HubFirmware, FirmwareFromCode(29));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ struct Rig {
     panelWin.panel = true;
     hooks.terminalChar = [this](uint8_t c) { term.append(static_cast<char>(c)); };
     hooks.resetDrive = [this] { ++resets; };
-    hooks.dispDrive = [this](const QByteArray& m) { announced.append(m); };
+    hooks.dispDrive = [this](const QByteArray& m, bool) { announced.append(m); };
     hooks.faultWindow = [this]() -> FaultWindow* { return &fault; };
     handler = std::make_unique<ReceiveHandler>(st, ex, windows, hooks);
   }

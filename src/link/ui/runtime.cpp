@@ -28,7 +28,7 @@ RunTime::RunTime(AppState& st, HubLink& link, QWidget* parent)
                    },
                    [] { QCoreApplication::processEvents(); },
                    [this] { ResetDrive(link_.Exchange(), st_, [] { QCoreApplication::processEvents(); }); },
-                   [this](const QByteArray& m) { link_.DispDrive(m); },
+                   [this](const QByteArray& m, bool tellUnknown) { link_.DispDrive(m, tellUnknown); },
                    [this]() -> FaultWindow* { return &FaultWin(); },
                }),
       status_(parent, [this](QWidget* p) { return AsWindow(new ExecStatus(st_, Deps(), p)); }),
