@@ -30,6 +30,14 @@ double SteadySeconds() {
 
 int DelayDepth() { return depth; }
 
+void YieldToEvents(QEventLoop::ProcessEventsFlags flags) {
+  thread_local int yields = 0;
+  if (!QCoreApplication::instance() || yields >= kMaxYieldNesting) return;
+  ++yields;
+  QCoreApplication::processEvents(flags);
+  --yields;
+}
+
 void Delay(double seconds) { Delay(seconds, SteadySeconds); }
 
 void Delay(double seconds, const SecondsClock& now) {

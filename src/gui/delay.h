@@ -1,4 +1,5 @@
 #pragma once
+#include <QEventLoop>
 #include <functional>
 
 namespace kav {
@@ -31,6 +32,20 @@ void Delay(double seconds);
 void Delay(double seconds, const SecondsClock& now);
 
 inline constexpr int kMaxDelayNesting = 4;
+
+// Lets the event loop handle what is waiting, once, and returns: the yield a
+// long job makes between its steps (a download between lines, the receive
+// handler after a terminal character, a reset before it polls, a file being
+// read, the splash and print dialog painting). It runs no loop of its own and
+// never waits.
+// - An event handled during the yield may start another job that yields in
+//   turn (a hub message read while a download yields). At most
+//   kMaxYieldNesting yields run at once; one started deeper returns at once
+//   and leaves the events to the yields further out, so a stream of such
+//   events cannot deepen the stack without end.
+// - Without an application object there is nothing to handle: it returns.
+void YieldToEvents(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+inline constexpr int kMaxYieldNesting = 8;
 // How many Delay waits are under way on this thread (nested ones included).
 int DelayDepth();
 

@@ -95,3 +95,32 @@ TEST(Delay, OutlastsTheProgramQuittingWithoutSpinning) {
 
 }  // namespace
 }  // namespace kav
+
+namespace kav {
+namespace {
+
+// Each queued call queues the next and yields, as a receive handler does
+// when every read brings more: the yields nest only so deep, and the stream
+// still goes on from the outer ones.
+TEST(YieldToEvents, NestsOnlySoDeepUnderAStreamThatYields) {
+  QObject context;  // pending calls die with it
+  int depth = 0;
+  int deepest = 0;
+  int handled = 0;
+  std::function<void()> next;
+  next = [&] {
+    if (++handled > 1000) return;
+    QMetaObject::invokeMethod(&context, next, Qt::QueuedConnection);
+    ++depth;
+    deepest = std::max(deepest, depth);
+    YieldToEvents();
+    --depth;
+  };
+  QMetaObject::invokeMethod(&context, next, Qt::QueuedConnection);
+  for (int i = 0; i < 1000 && handled <= 1000; ++i) QCoreApplication::processEvents();
+  EXPECT_GT(handled, 1000);
+  EXPECT_EQ(deepest, kMaxYieldNesting + 1);
+}
+
+}  // namespace
+}  // namespace kav

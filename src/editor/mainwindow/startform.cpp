@@ -52,7 +52,7 @@ QWidget* RunStartup(const std::function<QWidget*()>& makeMain, double splashSeco
     splash.move(CentredOn(s->geometry(), splash.size()));
   splash.show();
   splash.repaint();
-  QApplication::processEvents();
+  YieldToEvents();
   QWidget* main = makeMain();
   Delay(splashSeconds);
   splash.close();

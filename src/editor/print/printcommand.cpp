@@ -1,7 +1,6 @@
 #include "editor/print/printcommand.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -9,6 +8,7 @@
 
 #include "editor/print/printoutput.h"
 #include "editor/print/printtext.h"
+#include "gui/delay.h"
 
 namespace kav {
 
@@ -85,7 +85,7 @@ void PrintCommand(const AppState& state, MessageService& messages, PrinterFactor
     return;
   }
   // Let the dialog's area repaint before the document is written.
-  QCoreApplication::processEvents();
+  YieldToEvents();
 
   const QStringList lines = PrintListing(state, saveFileName);
   choice.printer->setDocName(QStringLiteral("Ombrix Hub Program Listing"));

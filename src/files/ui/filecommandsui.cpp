@@ -1,6 +1,6 @@
 #include "files/ui/filecommandsui.h"
 
-#include <QCoreApplication>
+#include "gui/delay.h"
 
 
 namespace kav {
@@ -9,6 +9,6 @@ FileCommandsUi::FileCommandsUi(AppState& st, QWidget* mainWindow, std::function<
     : dialog_(mainWindow, std::move(folder)),
       loading_(mainWindow),
       commands_(st, st.Messages(), dialog_, loading_,
-                FileCommands::Hooks{[] { QCoreApplication::processEvents(); }}) {}
+                FileCommands::Hooks{[] { YieldToEvents(); }}) {}
 
 }  // namespace kav

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QStyle>
 
+#include "gui/delay.h"
+
 namespace kav {
 
 LoadingWindow::LoadingWindow(QWidget* parent) : QDialog(parent) {
@@ -27,7 +29,7 @@ void LoadingWindow::ShowLoading() {
   show();
   raise();
   // Let it paint before the file is read.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  YieldToEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void LoadingWindow::HideLoading() { hide(); }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "gui/delay.h"
 #include "link/ui/progressbox.h"
 
 namespace kav {
@@ -10,7 +11,7 @@ LinkUi MakeQtLinkUi(QWidget* parent) {
   LinkUi ui;
   ui.transfer.downbox = ProgressBox::MakeDownbox(parent);
   ui.transfer.upbox = ProgressBox::MakeUpbox(parent);
-  ui.transfer.yield = [] { QCoreApplication::processEvents(); };
+  ui.transfer.yield = [] { YieldToEvents(); };
   ui.announce.beep = [] { QApplication::beep(); };
   return ui;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "gui/delay.h"
 #include "link/execute.h"
 
 namespace kav {
@@ -26,8 +27,8 @@ RunTime::RunTime(AppState& st, HubLink& link, QWidget* parent)
                    [this](uint8_t c) {
                      if (VQLterm* t = term_.Existing()) t->ProcessChar(c);
                    },
-                   [] { QCoreApplication::processEvents(); },
-                   [this] { ResetDrive(link_.Exchange(), st_, [] { QCoreApplication::processEvents(); }); },
+                   [] { YieldToEvents(); },
+                   [this] { ResetDrive(link_.Exchange(), st_, [] { YieldToEvents(); }); },
                    [this](const QByteArray& m, bool tellUnknown) { link_.DispDrive(m, tellUnknown); },
                    [this]() -> FaultWindow* { return &FaultWin(); },
                }),
