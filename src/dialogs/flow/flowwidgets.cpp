@@ -86,10 +86,10 @@ int InnerHeightTwips(const QWidget* window, int twips) {
   return twips::InnerHeight(twips, twips::FramePixels(window->frameGeometry().height(), window->height()));
 }
 
-void SetHeightTwips(QWidget* window, int twips, int extraPixels) {
+void SetHeightTwips(QWidget* window, int twips) {
   window->setProperty("heightTwips", twips);
   if (QLayout* l = window->layout()) l->setSizeConstraint(QLayout::SetNoConstraint);
-  window->setFixedHeight(InnerHeightTwips(window, twips) + extraPixels);
+  window->setFixedHeight(InnerHeightTwips(window, twips));
 }
 
 }  // namespace kav

@@ -34,10 +34,10 @@ void Compact(QLayout* layout, int margin = 4, int spacing = 2);
 // shown (before any is hidden), so switching modes never changes it.
 void FixWidth(QWidget* window);
 
-// The window's height: an outer height in twips (model/twips.h), plus
-// `extraPixels` of inner room. The layout's minimum size does not override
-// it: the contents are laid out to fit.
-void SetHeightTwips(QWidget* window, int twips, int extraPixels = 0);
+// The window's height: an outer height in twips (model/twips.h). The
+// layout's minimum size does not override it: the contents are laid out to
+// fit.
+void SetHeightTwips(QWidget* window, int twips);
 // The inner height SetHeightTwips gives the window now.
 int InnerHeightTwips(const QWidget* window, int twips);
 

@@ -58,7 +58,8 @@ WaitInputDialog::WaitInputDialog(AppState& st, QWidget* parent) : RulesDialog(st
   panel_ = std::make_unique<InputPanel>(this, Window::WaitInput, [this] { Refresh(); },
                                         [this](int i) { AxisClicked(i); });
   // The heading, then the axis and mode with the condition, the inputs and
-  // the buttons side by side; the jog settings under them.
+  // the buttons side by side; the jog settings right under them, inside the
+  // mode's height.
   outer_ = new QVBoxLayout(this);
   Compact(outer_, 6, 4);
   auto* heading = new QHBoxLayout;
@@ -94,7 +95,6 @@ WaitInputDialog::WaitInputDialog(AppState& st, QWidget* parent) : RulesDialog(st
   buttons->addStretch();
   body->addLayout(buttons);
   outer_->addLayout(body);
-  outer_->addStretch();
 
   frameJog_ = MakeFrame(this, QStringLiteral("FrameJog"), QString());
   auto* jl = new QGridLayout(frameJog_);
@@ -121,6 +121,8 @@ WaitInputDialog::WaitInputDialog(AppState& st, QWidget* parent) : RulesDialog(st
   jl->addWidget(lblAccelUnit_, 1, 5);
   jl->setColumnStretch(5, 1);
   outer_->addWidget(frameJog_);
+  // What the mode's height leaves over stays at the bottom.
+  outer_->addStretch(1);
   connect(cw_, &QCheckBox::clicked, this, [this] {
     ToControls(WaitInputRules::SetInput(FromControls(), State()));
   });
@@ -157,10 +159,7 @@ void WaitInputDialog::Refresh() {
     w->setEnabled(en.jogValues);
   SetUnitLabels();
   const Entry e = EntryOf(State(), f.axis);
-  // One input: the mode's height plus the room of the jog settings, which
-  // stand under everything else.
-  const int jogRoom = en.jogFrame ? frameJog_->sizeHint().height() + outer_->spacing() : 0;
-  SetHeightTwips(this, WindowHeight(f.multi, e.caps.extIO, Window::WaitInput), jogRoom);
+  SetHeightTwips(this, WindowHeight(f.multi, e.caps.extIO, Window::WaitInput));
 }
 
 void WaitInputDialog::Activate(ProgLine& line) {

@@ -197,25 +197,42 @@ TEST_F(InputDialogs, ModesHaveTheirHeightsAndPositions) {
   }
 }
 
-// One input on Wait Input: 5280 twips and the room of the jog settings
-// under the rest, none where they are hidden (the hub's own inputs).
-TEST_F(InputDialogs, WaitInputSingleAddsOnlyTheJogRoom) {
+// One input on Wait Input is as high as several inputs with eight rows,
+// 5280 twips: the jog settings stand inside that height, right under the
+// condition and input frames. Without them (the hub's own inputs) the
+// height stays.
+TEST_F(InputDialogs, WaitInputSingleHoldsItsJogSettingsInTheModesHeight) {
   st.HubModel = 1;
-  st.Axes.DriveModel[0] = 1;
+  st.Axes.DriveModel[0] = 1;  // eight inputs: eight grid rows
   st.Axes.DriveModel[4] = 1;
   Line(0).Axis = 0;
   InstDialog* d = Open("WaitInput", 0);
   auto* jog = Child<QWidget>(d, "FrameJog");
+  Child<QRadioButton>(d, "OptSum")->click();
+  QApplication::processEvents();
+  const int multiHeight = d->height();
+  EXPECT_EQ(multiHeight, InnerOf(d, 5280));
+  Child<QRadioButton>(d, "OptSingle")->click();
+  QApplication::processEvents();
   ASSERT_TRUE(jog->isVisible());
-  const int room = d->height() - InnerOf(d, 5280);
-  EXPECT_GT(room, 0);
-  EXPECT_LE(room, jog->height() + 6);
-  EXPECT_EQ(jog->geometry().bottom() + 1 + d->layout()->contentsMargins().bottom(), d->height());
+  EXPECT_EQ(d->height(), multiHeight);
+  EXPECT_EQ(d->property("heightTwips").toInt(), 5280);
+
+  auto bottomOf = [this, d](const char* name) {
+    const QWidget* w = Child<QWidget>(d, name);
+    return w->mapTo(d, QPoint(0, w->height())).y();
+  };
+  const int frames = std::max(bottomOf("FrameCondition"), bottomOf("FrameInput"));
+  const int jogTop = jog->mapTo(d, QPoint(0, 0)).y();
+  EXPECT_GE(jogTop, frames);
+  EXPECT_LE(jogTop - frames, d->layout()->spacing());
+  EXPECT_LE(jog->geometry().bottom() + 1, d->height());
   ExpectFits(d, "with jog");
+
   Child<QComboBox>(d, "Drive")->setCurrentIndex(4);  // "Hub"
   QApplication::processEvents();
   EXPECT_FALSE(jog->isVisible());
-  EXPECT_EQ(d->height(), InnerOf(d, 5280));
+  EXPECT_EQ(d->height(), multiHeight);
   ExpectFits(d, "hub");
 }
 
