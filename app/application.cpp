@@ -43,7 +43,7 @@ LongForm& Application::MakeMainWindow() {
   ConnectLink(window, *link_, wiring);
 
   // Program files: Open and Save.
-  files_ = std::make_unique<FileCommandsUi>(state_, &window, [&window] { return window.SaveFileFolder(); });
+  files_ = std::make_unique<FileCommandsUi>(state_, &window);
   ConnectFiles(window, *files_, wiring);
 
   // The printed listing; it names the file the file dialog last picked.

@@ -1,8 +1,10 @@
 #include "files/filecommands.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include "files/filetext.h"
 #include "files/ixoprogramfile.h"
@@ -89,6 +91,12 @@ void FileCommands::Save() {
   const QString name = dialog_.Run(req);
   if (name.isEmpty()) return;
   SaveTo(name);
+}
+
+QString FirstFileFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
 }
 
 bool FileCommands::SaveTo(const QString& fileName) {

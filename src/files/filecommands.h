@@ -38,6 +38,11 @@ class LoadingNotice {
 // matched with either case).
 QStringList QtNameFilters(const QString& filter);
 
+// The folder the file dialog starts in: the user's documents folder, or the
+// home folder where there is none. Never the program's own folder: a new
+// build or install may replace it, and a program saved there with it.
+QString FirstFileFolder();
+
 // The Open and Save commands of the main window, with the readers they hand
 // a file to.
 class FileCommands {

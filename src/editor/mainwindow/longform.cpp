@@ -110,7 +110,6 @@ LongForm::TransferLock::~TransferLock() {
 // ---- Start-up ----------------------------------------------------------------
 
 void LongForm::Startup() {
-  saveFileFolder_ = QCoreApplication::applicationDirPath();
   state_.FileName.clear();
   CaptionChanged();
   progCounter_->hide();

@@ -112,8 +112,6 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
   AboutForm* about() const { return about_.Existing(); }
   double dH() const { return fit_.dH; }
   double listingHeight() const { return fit_.listingHeight; }
-  // The folder the program's file dialog starts in.
-  const QString& SaveFileFolder() const { return saveFileFolder_; }
   // The outer height of the window in twips; a window without a frame from
   // the windowing system (offscreen) is given a nominal frame.
   double OuterHeightTwips() const;
@@ -197,7 +195,6 @@ class LongForm : public QMainWindow, public ListingView, public RunDisplay {
 
   AppState& state_;
   VerticalFit fit_;
-  QString saveFileFolder_;
   bool ending_ = false;
   int wheelPending_ = 0;  // part of a wheel notch not yet scrolled
   class TransferLock {

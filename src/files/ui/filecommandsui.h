@@ -16,7 +16,8 @@ namespace kav {
 // buttons. Messages go through st.Messages().
 class FileCommandsUi {
  public:
-  // folder: the folder the file dialog starts in.
+  // folder: the folder the file dialog starts in (FirstFileFolder when none
+  // is given).
   FileCommandsUi(AppState& st, QWidget* mainWindow, std::function<QString()> folder = {});
 
   FileCommands& commands() { return commands_; }

@@ -9,7 +9,7 @@ QtFileDialog::QtFileDialog(QWidget* parent, std::function<QString()> folder)
         auto* d = new QFileDialog(p);
         d->setObjectName(QStringLiteral("SaveFile"));
         d->setOption(QFileDialog::DontUseNativeDialog, true);
-        if (folder_) d->setDirectory(folder_());
+        d->setDirectory(folder_ ? folder_() : FirstFileFolder());
         return d;
       }) {}
 

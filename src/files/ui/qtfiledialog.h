@@ -14,7 +14,8 @@ namespace kav {
 // commands: one Qt file dialog, created on first use and reused.
 class QtFileDialog : public FileDialog {
  public:
-  // folder gives the folder the dialog starts in (the program's folder).
+  // folder gives the folder the dialog starts in (FirstFileFolder when
+  // none is given); from then on the dialog stays in the folder last used.
   QtFileDialog(QWidget* parent, std::function<QString()> folder = {});
   ~QtFileDialog() override;
 
