@@ -59,8 +59,8 @@ inline constexpr OkStep kDefaultOkSteps[] = {OkStep::Check,    OkStep::CleanUp, 
                                              OkStep::Hide};
 
 // The interface a rules unit implements. `st` gives the axis configuration,
-// the hub model, the pool and the other lines; Load and Store may change
-// what their Part says they change (the record, the pool).
+// the hub model, the pool and the other lines; Load and Store change at most
+// the line's record and the string pool, nothing else.
 template <class FieldsT>
 class DialogRules {
  public:
