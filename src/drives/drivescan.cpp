@@ -19,8 +19,8 @@ int NumberField(const QByteArray& text, int from) {
 
 bool IsSecondVariant(const QString& letter) { return letter == u"F" || letter == u"B"; }
 
-void NotResponding(AppState& st, const QString& text) {
-  st.Messages().Show(text, QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::Question);
+void NotResponding(const HubExchange& ex, AppState& st, const QString& text) {
+  TellFailure(ex, st, text, QString::fromLatin1(kAppTitle), MsgIcon::Question);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ bool ScanDriveMV(HubExchange& ex, const AppState& st, int address, MvFields& mv,
   for (;;) {
     const double t1 = ex.Clock().Now();
     got += ex.ReadInput();
-    if (got.contains('\r') || t1 - t0 > timeout) break;
+    if (got.contains('\r') || t1 - t0 > timeout || ex.PortLost()) break;
     const double left = timeout - (t1 - t0);
     ex.Port().WaitForBytes(static_cast<int>(std::ceil(left * 1000.0)) + 1);
   }
@@ -129,7 +129,7 @@ void ScanDrivesMN(HubExchange& ex, AppState& st, std::array<int16_t, 8>& scanned
   ex.SendCommand("D");
   const auto reply = ex.WaitBuffered(2 * axes, HubExchange::Count::AtLeast, kAckTimeout);
   if (!reply) {
-    NotResponding(st, QStringLiteral("The Ombrix Hub is not responding.  Is it connected to the right port and turned on?"));
+    NotResponding(ex, st, QStringLiteral("The Ombrix Hub is not responding.  Is it connected to the right port and turned on?"));
     out.end = ScanResult::End::NoDriveReply;
     return;
   }
@@ -166,7 +166,7 @@ void ScanDrivesRV(HubExchange& ex, AppState& st, ScanResult& out) {
   ex.SendCommand("R");
   const auto reply = ex.WaitBuffered(3 * axes, HubExchange::Count::AtLeast, kAckTimeout);
   if (!reply) {
-    NotResponding(st, QStringLiteral("The Ombrix Hub is not responding (R).  Is it connected to the right port and turned on?"));
+    NotResponding(ex, st, QStringLiteral("The Ombrix Hub is not responding (R).  Is it connected to the right port and turned on?"));
     out.end = ScanResult::End::NoRevisions;
     return;
   }
@@ -191,8 +191,12 @@ ScanResult ScanDrives(HubExchange& ex, AppState& st, std::array<int16_t, 8>& sca
   st.DriveVersionText = FirmwareText(st.HubFirmware);
   st.View().FirmwareTextChanged();
   ScanDrivesMN(ex, st, scannedModel, out, mvTimeout);
-  if (out.end != ScanResult::End::Done) return out;
-  ScanDrivesRV(ex, st, out);
+  if (out.end == ScanResult::End::Done) ScanDrivesRV(ex, st, out);
+  if (ex.PortLost()) {
+    // What the lost port left half-read is not shown; the link has said why.
+    out.end = ScanResult::End::PortLost;
+    out.panelShown = false;
+  }
   return out;
 }
 

@@ -64,7 +64,7 @@ int16_t QuonModel(int16_t fromHub, const MvFields& mv);
 int PortLabelIndex(int axis, bool tresk);
 
 struct ScanResult {
-  enum class End { NoHub, NoDriveReply, NoRevisions, Done };
+  enum class End { NoHub, NoDriveReply, NoRevisions, Done, PortLost };
   End end = End::NoHub;
   bool panelShown = false;  // the "D" reply came
   bool tresk = false;       // hub model when the panel was shown

@@ -36,7 +36,13 @@ class BytePort {
   // Blocks until more bytes have arrived or `ms` milliseconds have passed;
   // true when bytes arrived. Never returns early without a reason: when the
   // port cannot receive (closed, failed, buffer full) it sleeps out the time.
+  // The one early return is the moment the device goes away (Losses() counts
+  // it), so that the waiting exchange can end at once.
   virtual bool WaitForBytes(int ms) = 0;
+
+  // How often the device of the open port has gone away over the life of
+  // this port; a loss counts as soon as it is noticed, before onLost runs.
+  virtual int Losses() const { return 0; }
 
   // Called from the event loop when bytes arrive while nobody is waiting.
   std::function<void()> onBytesArrived;

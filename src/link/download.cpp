@@ -14,8 +14,8 @@ constexpr int kPoolPiece = 32;
 
 class Transfer {
  public:
-  Transfer(AppState& st, const TransferUi& ui)
-      : st_(st), box_(ui.downbox ? *ui.downbox : null_), yield_(ui.yield) {}
+  Transfer(const HubExchange& ex, AppState& st, const TransferUi& ui)
+      : ex_(ex), st_(st), box_(ui.downbox ? *ui.downbox : null_), yield_(ui.yield) {}
 
   void Yield() {
     if (yield_) yield_();
@@ -23,12 +23,15 @@ class Transfer {
   ProgressView& Box() { return box_; }
 
   // Abandons the download with a question-icon message.
-  bool Abandon(const QString& text) {
-    st_.Messages().Show(text, QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::Question);
+  bool Abandon(const QString& text) { return Fail(text, MsgIcon::Question); }
+  // Ends the download with its message (none when the port went away).
+  bool Fail(const QString& text, MsgIcon icon) {
+    TellFailure(ex_, st_, text, QString::fromLatin1(kAppTitle), icon);
     return false;
   }
 
  private:
+  const HubExchange& ex_;
   AppState& st_;
   NullProgress null_;
   ProgressView& box_;
@@ -96,22 +99,18 @@ bool Send(HubExchange& ex, AppState& st, const LineCodeFns& lc, Transfer& t, flo
 
   ex.SendCommand(HubCommand::Checksum);
   ex.PollCount(2, HubExchange::Count::Exactly, kAckTimeout);
-  if (ex.BytesWaiting() != 2) {
-    st.Messages().Show(QStringLiteral("The Ombrix Hub did not provide a checksum.  There may be a problem "
-                                     "with the download."),
-                      QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None);
-    return false;
-  }
-  const QByteArray reply = ex.ReadInput();
+  const QByteArray reply = ex.BytesWaiting() == 2 ? ex.ReadInput() : QByteArray();
+  if (reply.size() < 2)  // a port lost in between leaves nothing to read
+    return t.Fail(QStringLiteral("The Ombrix Hub did not provide a checksum.  There may be a problem "
+                                 "with the download."),
+                  MsgIcon::None);
   const int hubSum = static_cast<uint8_t>(reply[0]) * 256 + static_cast<uint8_t>(reply[1]);
-  if (hubSum != ImageChecksum(sum)) {
-    st.Messages().Show(QStringLiteral(
-                          "Your program did not download correctly.  Make sure the cable connections "
-                          "are secure, less than 50 feet long, and that you are not working around "
-                          "electrical noise, such as a welder, a high powered motor or big relays."),
-                      QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None);
-    return false;
-  }
+  if (hubSum != ImageChecksum(sum))
+    return t.Fail(QStringLiteral(
+                      "Your program did not download correctly.  Make sure the cable connections "
+                      "are secure, less than 50 feet long, and that you are not working around "
+                      "electrical noise, such as a welder, a high powered motor or big relays."),
+                  MsgIcon::None);
   if (firmware >= 1.19f) ConfigDSPdrives(ex, st);
   return true;
 }
@@ -135,11 +134,19 @@ void ConfigDSPdrives(HubExchange& ex, AppState& st) {
 
 bool DownloadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, const TransferUi& ui,
                   float firmware) {
-  Transfer t(st, ui);
+  Transfer t(ex, st, ui);
+  // The pool is built anew for the transfer; one that does not get through
+  // leaves it as it was.
+  const QByteArray pool = st.StringPool;
+  const int poolLen = st.PoolLen;
   bool good = false;
   {
     const ReceiveEventsOff off(ex, ReceiveEventsOff::After::On);
     good = Send(ex, st, lc, t, firmware);
+  }
+  if (!good) {
+    st.StringPool = pool;
+    st.PoolLen = poolLen;
   }
   t.Box().HideBox();
   TransferSession::TransferEnded(st);

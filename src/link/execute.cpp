@@ -103,9 +103,10 @@ void ScanDrivesRV(HubExchange& ex, AppState& st) {
   ex.SendCommand("R");
   const auto reply = ex.WaitBuffered(3 * n, HubExchange::Count::AtLeast, kAckTimeout);
   if (!reply) {
-    st.Messages().Show(QStringLiteral("The Ombrix Hub is not responding (R).  Is it connected to the right port and "
-                                     "turned on?"),
-                      kAppName, MsgButtons::Ok, MsgIcon::Question);
+    TellFailure(ex, st,
+                QStringLiteral("The Ombrix Hub is not responding (R).  Is it connected to the right port and "
+                               "turned on?"),
+                kAppName, MsgIcon::Question);
   } else {
     for (int i = 0; i < n; ++i) st.Axes.DriveRevision[i] = RevisionOf(reply->mid(3 * i, 3));
   }
@@ -118,13 +119,16 @@ bool AllDrivesOK(HubExchange& ex, AppState& st) {
   ex.SendCommand("D");
   const auto reply = ex.WaitBuffered(2 * n, HubExchange::Count::AtLeast, kAckTimeout);
   if (!reply) {
-    st.Messages().Show(QStringLiteral("The Ombrix Hub is not responding to the D command.  Is it connected to the "
-                                     "right port and turned on?"),
-                      kAppName, MsgButtons::Ok, MsgIcon::Question);
+    TellFailure(ex, st,
+                QStringLiteral("The Ombrix Hub is not responding to the D command.  Is it connected to the "
+                               "right port and turned on?"),
+                kAppName, MsgIcon::Question);
     return false;
   }
   const ScannedModels scan = ReadDriveScan(*reply, n);
   ScanDrivesRV(ex, st);
+  // Without the port the drives cannot run; the link has said why.
+  if (ex.PortLost()) return false;
   if (auto refusal = FirmwarePass(st)) {
     st.Messages().Show(*refusal);
     return false;
@@ -148,9 +152,10 @@ void ResetDrive(HubExchange& ex, AppState& st, const std::function<void()>& yiel
   for (int k = 0; k < kResetCount; ++k) {
     ex.SendCommand("R");
     if (!ex.WaitRead(isAck, t0, kResetTimeout)) {
-      st.Messages().Show(QStringLiteral("I sent the reset command to the drive, but it did not respond.  Please "
-                                       "reset the drive manually by turning it off."),
-                        QStringLiteral("Can't reset"), MsgButtons::Ok, MsgIcon::Exclamation);
+      TellFailure(ex, st,
+                  QStringLiteral("I sent the reset command to the drive, but it did not respond.  Please "
+                                 "reset the drive manually by turning it off."),
+                  QStringLiteral("Can't reset"), MsgIcon::Exclamation);
       return;
     }
   }
@@ -180,9 +185,10 @@ std::optional<QByteArray> StartRun(HubExchange& ex, AppState& st) {
   };
   const auto answered = ex.WaitRead(isAnswer, ex.Clock().Now(), kExecTimeout);
   if (!answered) {
-    st.Messages().Show(QStringLiteral("The Ombrix Hub is not responding to the execute (E) command.  Is it connected "
-                                     "to the right port and turned on?"),
-                      kAppName, MsgButtons::Ok, MsgIcon::Question);
+    TellFailure(ex, st,
+                QStringLiteral("The Ombrix Hub is not responding to the execute (E) command.  Is it connected "
+                               "to the right port and turned on?"),
+                kAppName, MsgIcon::Question);
   }
   return answered;
 }

@@ -37,10 +37,10 @@ CheckReply CheckDrive(HubExchange& ex, AppState& st) {
   ex.SendCommand(HubCommand::Check);
   const auto reply = ex.WaitReply(2, kAckTimeout);
   if (!reply) {
-    st.Messages().Show(
-        "The Ombrix Hub is not communicating.  Is it connected to the right port and turned on?  "
-        "Do you have the right comm port selected?  Perhaps cycling power will help.",
-        kCommErrorTitle, MsgButtons::Ok, MsgIcon::Question);
+    TellFailure(ex, st,
+                "The Ombrix Hub is not communicating.  Is it connected to the right port and turned on?  "
+                "Do you have the right comm port selected?  Perhaps cycling power will help.",
+                kCommErrorTitle, MsgIcon::Question);
     return {};
   }
   st.HubFirmware = FirmwareFromCode(Byte(*reply, 0));
@@ -53,18 +53,18 @@ CheckReply SilentCheckDrive(HubExchange& ex, AppState& st) {
   ex.SendCommand(HubCommand::Check);
   const auto first = ex.WaitReply(1, kAckTimeout);
   if (!first) {
-    st.Messages().Show(
-        "The Ombrix Hub is not communicating.  Is it connected to the right port and turned on?  "
-        "Perhaps cycling power will help.",
-        kCommErrorTitle, MsgButtons::Ok, MsgIcon::Question);
+    TellFailure(ex, st,
+                "The Ombrix Hub is not communicating.  Is it connected to the right port and turned on?  "
+                "Perhaps cycling power will help.",
+                kCommErrorTitle, MsgIcon::Question);
     return {};
   }
   if (first->size() >= 2) return *first;
   const auto second = ex.WaitReply(1, kAckTimeout);
   if (!second) {
-    st.Messages().Show(
-        QStringLiteral("The Ombrix Hub is responding to the CheckDrive command with only one character."),
-        QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::Exclamation);
+    TellFailure(ex, st,
+                QStringLiteral("The Ombrix Hub is responding to the CheckDrive command with only one character."),
+                QString::fromLatin1(kAppTitle), MsgIcon::Exclamation);
     return {};
   }
   return *first + *second;

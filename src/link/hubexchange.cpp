@@ -70,6 +70,7 @@ bool HubExchange::WaitAck(double timeout) {
   for (;;) {
     t1 = clock_.Now();
     const QByteArray got = ReadInput();
+    if (PortLost()) return false;
     if (got.size() == 1 && got[0] == HubAck) {
       acked = true;
       break;
@@ -88,6 +89,7 @@ std::optional<QByteArray> HubExchange::WaitReply(int n, double timeout) {
   for (;;) {
     t1 = clock_.Now();
     reply += ReadInput();
+    if (PortLost()) return std::nullopt;
     if (reply.size() >= n) break;
     if (t1 - t0 > timeout) break;
     port_.WaitForBytes(BlockMs(t0, timeout));
@@ -104,7 +106,12 @@ HubExchange::CountWait HubExchange::PollCount(int n, Count mode, double timeout,
   CountWait w;
   for (;;) {
     const double t1 = clock_.Now();
-    w.lastCount = BytesWaiting();
+    const int count = BytesWaiting();
+    if (PortLost()) {
+      w.lost = true;
+      break;
+    }
+    w.lastCount = count;
     w.timedOut = t1 - t0 > timeout;
     if (eachPoll) eachPoll(w.lastCount);
     const bool done = mode == Count::Exactly ? w.lastCount == n : w.lastCount >= n;
@@ -126,6 +133,7 @@ std::optional<QByteArray> HubExchange::WaitRead(const std::function<bool(const Q
   for (;;) {
     t1 = clock_.Now();
     read = ReadInput();
+    if (PortLost()) return std::nullopt;
     if (accept(read)) break;
     if (t1 - t0 > timeout) break;
     port_.WaitForBytes(BlockMs(t0, timeout));
@@ -136,13 +144,17 @@ std::optional<QByteArray> HubExchange::WaitRead(const std::function<bool(const Q
 
 std::optional<QByteArray> HubExchange::WaitBuffered(int n, Count mode, double timeout) {
   const CountWait w = PollCount(n, mode, timeout);
-  if (w.timedOut) return std::nullopt;
+  if (w.timedOut || w.lost) return std::nullopt;
   return ReadInput();
 }
 
 void HubExchange::EnterRouterMode() { SendCommand(HubCommand::Router); }
 
 void HubExchange::LeaveRouterMode() { SendCommand(HubCommand::LeaveRouter); }
+
+void TellFailure(const HubExchange& ex, AppState& st, const QString& text, const QString& title, MsgIcon icon) {
+  if (!ex.PortLost()) st.Messages().Show(text, title, MsgButtons::Ok, icon);
+}
 
 QByteArray DriveCommand(int axis, const QByteArray& mnemonic) {
   return QByteArray::number(axis) + mnemonic + '\r';

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "link/byteport.h"
+#include "model/messages.h"
 #include "model/transfersession.h"
 
 namespace kav {
@@ -42,6 +43,10 @@ inline uint16_t ImageChecksum(int32_t sum) { return static_cast<uint16_t>(sum & 
 // port, and the wait ends when the reply test passes or t1 - t0 is greater
 // than the time-out. A wait that ended with t1 - t0 past the time-out has
 // timed out even if that last poll brought the reply.
+//
+// A port whose device goes away ends every wait at once, as a failure; from
+// then until the next session takes the link PortLost() is true, and the
+// exchanges leave the telling to the link (one box for one event).
 class HubExchange : public ReceiveEvents {
  public:
   HubExchange(BytePort& port, const MonoClock& clock);
@@ -65,7 +70,9 @@ class HubExchange : public ReceiveEvents {
   enum class Count { Exactly, AtLeast };
   struct CountWait {
     bool timedOut = false;  // t1 - t0 of the last poll passed the time-out
+    bool lost = false;      // the port went away: the wait ended there
     int lastCount = 0;      // the number of bytes waiting at the last poll
+                            // (on a lost port: the last that could be read)
   };
   // Polls the number of waiting bytes until it is n (or at least n) or the
   // time-out passes; reads nothing. eachPoll, when given, runs after every
@@ -78,8 +85,15 @@ class HubExchange : public ReceiveEvents {
   // have passed since t0; the read that passed, or nothing on a time-out.
   std::optional<QByteArray> WaitRead(const std::function<bool(const QByteArray&)>& accept, double t0,
                                      double timeout);
-  // PollCount, then the buffer with one read; nothing on a time-out.
+  // PollCount, then the buffer with one read; nothing on a time-out or a
+  // lost port.
   std::optional<QByteArray> WaitBuffered(int n, Count mode, double timeout);
+
+  // Whether the port's device went away since the last session took the
+  // link (with no session yet: ever). Waits then end at once, and the
+  // exchange's own failure message is not shown.
+  bool PortLost() const { return port_.Losses() != lossesTold_; }
+  void SessionStarted() override { lossesTold_ = port_.Losses(); }
 
   void EnterRouterMode();
   void LeaveRouterMode();
@@ -101,6 +115,11 @@ class HubExchange : public ReceiveEvents {
   const MonoClock& clock_;
   int threshold_ = 0;
   int waiting_ = 0;
+  int lossesTold_ = 0;  // the port's losses before the current session
 };
+
+// Shows an exchange's failure message, unless the port went away: the link
+// has told the user that, and the failure follows from it.
+void TellFailure(const HubExchange& ex, AppState& st, const QString& text, const QString& title, MsgIcon icon);
 
 }  // namespace kav

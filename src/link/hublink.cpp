@@ -58,7 +58,8 @@ void HubLink::Upload() {
   st_.View().FirmwareTextChanged();
   kav::UploadProg(exchange_, st_, lc_, ui_.transfer);
   st_.View().MarkConcurrent();
-  CheckDrive();
+  // No closing check on a port known to be gone.
+  if (!exchange_.PortLost()) CheckDrive();
 }
 
 }  // namespace kav

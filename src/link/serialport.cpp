@@ -34,6 +34,7 @@ void SerialBytePort::OnError(QSerialPort::SerialPortError e) {
       e == QSerialPort::ResourceError || e == QSerialPort::ReadError || e == QSerialPort::WriteError;
   if (!gone || lost_ || !port_.isOpen()) return;
   lost_ = true;
+  ++losses_;
   error_ = port_.errorString();
   // Closed and told from the event loop, outside the port's own call that
   // raised the error.
@@ -124,7 +125,9 @@ bool SerialBytePort::WaitForBytes(int ms) {
   timer.start();
   if (!CloseIfLost() && port_.isOpen() && port_.bytesAvailable() < kReceiveBufferSize) {
     if (port_.waitForReadyRead(ms)) return true;
-    CloseIfLost();
+    // The device went away during this wait: the waiting exchange learns it
+    // now rather than when its time is up.
+    if (CloseIfLost()) return false;
   }
   // Closed, failed (the far end went away) or full: nothing can arrive that
   // could be read now, so sleep out the rest instead of polling.

@@ -26,6 +26,7 @@ class SerialBytePort : public BytePort {
   int ArrivedCount() override;
   int BytesWaiting() override;
   bool WaitForBytes(int ms) override;
+  int Losses() const override { return losses_; }
 
  private:
   // Pulls whatever the operating system holds into the port's buffer
@@ -40,6 +41,7 @@ class SerialBytePort : public BytePort {
   QSerialPort port_;
   QString error_;
   bool lost_ = false;   // the device of the open port went away
+  int losses_ = 0;      // how often that happened
   int opened_ = 0;      // counts the opens, so a late report of an old one is dropped
 };
 

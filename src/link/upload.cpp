@@ -140,10 +140,12 @@ UploadOutcome UploadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, c
         yield();
       },
       20);
+  if (w.lost) return finish(UploadOutcome::PortLost);
   if (w.timedOut) {
-    st.Messages().Show("The Ombrix Hub stopped responding after " + IntText(w.lastCount) +
-                          " chars.  Is it connected to the right port and turned on?",
-                      title, MsgButtons::Ok, MsgIcon::Question);
+    TellFailure(ex, st,
+                "The Ombrix Hub stopped responding after " + IntText(w.lastCount) +
+                    " chars.  Is it connected to the right port and turned on?",
+                title, MsgIcon::Question);
     return finish(UploadOutcome::TimedOut);
   }
   const HubImage image = ex.ReadInput().left(kImageSize);
@@ -152,6 +154,9 @@ UploadOutcome UploadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, c
                                static_cast<uint8_t>(image[kImageBodySize + 1])
                          : -1;
   if (hubSum != ImageChecksum(SumStr(image.left(kImageBodySize)))) {
+    // A whole image is taken even if the line went away after it; one cut
+    // short by the loss is the loss the link tells of.
+    if (ex.PortLost()) return finish(UploadOutcome::PortLost);
     st.Messages().Show(QStringLiteral(
                           "Your program did not upload correctly.  Make sure the cable connections are "
                           "secure and that you are not working around electrical noise, such as a "

@@ -21,7 +21,7 @@ inline constexpr int kImageBodySize = kPoolOffset + kPoolAreaSize;   // 8192
 inline constexpr int kImageSize = kImageBodySize + 2;                // with the checksum
 inline constexpr double kUploadTimeout = 5.0;
 
-enum class UploadOutcome { Done, TimedOut, BadChecksum, BadValues };
+enum class UploadOutcome { Done, TimedOut, BadChecksum, BadValues, PortLost };
 
 // Whether a decoded line holds only values the program can use (type code,
 // axis, branch targets, panel variables, prompt kind); otherwise `why` says
@@ -36,8 +36,8 @@ bool RebuildFromImage(const HubImage& image, AppState& into, const LineCodeFns& 
 // The program upload (the UploadSequence, "U"): receives the 8194-byte image, checks its sum and
 // every value in it, and only then replaces the string pool, the drive
 // configuration, the limit setting and the 200 lines, redraws the listing
-// and clears ProgChanged. On any failure the user is told and nothing in the
-// program changes. Yields on every poll and after every redrawn line; leaves
+// and clears ProgChanged. On any failure the user is told (by the link alone
+// when the port went away) and nothing in the program changes. Yields on every poll and after every redrawn line; leaves
 // receive events on.
 UploadOutcome UploadProg(HubExchange& ex, AppState& st, const LineCodeFns& lc, const TransferUi& ui);
 

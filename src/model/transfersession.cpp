@@ -13,7 +13,10 @@ TransferSession::TransferSession(AppState& st, ReceiveEvents* rx, Lock lock) : s
   if (Busy(st_)) return;
   open_ = true;
   st_.DownloadBusy = kTrue;
-  if (rx_) savedThreshold_ = rx_->RThreshold();
+  if (rx_) {
+    savedThreshold_ = rx_->RThreshold();
+    rx_->SessionStarted();
+  }
   if (lock == Lock::Window) {
     locked_ = true;
     st_.View().HoldForTransfer(true);

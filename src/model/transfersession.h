@@ -10,6 +10,9 @@ class ReceiveEvents {
   virtual ~ReceiveEvents() = default;
   virtual int RThreshold() const = 0;
   virtual void SetRThreshold(int n) = 0;
+  // A session has taken the link: a port lost before it was told before it,
+  // and the session's exchanges wait and report as on any closed port.
+  virtual void SessionStarted() {}
 };
 
 // Receive events off while an exchange polls. When the exchange ends,
@@ -39,7 +42,9 @@ class ReceiveEventsOff {
 //   program or talk to the hub (the transfers that yield to the event loop);
 // - the receive threshold found at the start is put back at the end if the
 //   work left receive events off; the exchanges inside switch them with
-//   ReceiveEventsOff.
+//   ReceiveEventsOff;
+// - a port lost while it is open ends its exchanges at once and silently
+//   (the link tells the user once).
 // A session that finds the link busy is not open and does nothing.
 class TransferSession {
  public:

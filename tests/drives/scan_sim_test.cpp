@@ -2,6 +2,8 @@
 // simulated hub.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "drives/drivescan.h"
 #include "hubrig.h"
 
@@ -116,6 +118,30 @@ TEST(ScanOnSimulator, FailurePaths) {
     ASSERT_EQ(s.rig.msgs.shown().size(), 1u);
     EXPECT_EQ(s.rig.msgs.shown()[0].text,
               "The Ombrix Hub is not responding (R).  Is it connected to the right port and turned on?");
+  }
+}
+
+// The line goes away during the scan: the user is told once that the
+// connection was lost, and the panel shows nothing half-read.
+TEST(ScanOnSimulator, ALostLineIsToldOnceAndShowsNoPanel) {
+  const QString lost = QStringLiteral(
+      "The connection to the Ombrix Hub on Comm 1 was lost.  Reconnect the hub, then select its port again.");
+  for (const char at : {'C', 'D', 'R'}) {
+    sim::Behaviour b;
+    b.driveScan = Drives({5, 0, 0, 0, 0, 0, 0, 0});
+    b.closeOnCommand = at;
+    SimScan s(b);
+    const ScanResult r = s.Run();
+    EXPECT_FALSE(r.panelShown) << at;
+    // Told from the event loop; a little longer shows that nothing follows.
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000 && !s.rig.Texts().contains(lost))
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (t.elapsed() < 10000 && !t.hasExpired(300)) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(s.rig.Texts(), QStringList{lost}) << at;
+    EXPECT_EQ(s.rig.st.DownloadBusy, kFalse) << at;
+    EXPECT_GT(s.rig.link->Exchange().RThreshold(), 0) << at;  // events on, as after any failed scan
   }
 }
 

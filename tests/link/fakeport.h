@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QString>
 #include <map>
+#include <optional>
 
 #include "link/byteport.h"
 
@@ -48,7 +49,14 @@ class FakePort : public BytePort {
     ++waits;
     const double end = clock_.now + ms / 1000.0;
     auto next = script_.begin();
-    if (next != script_.end() && next->first <= end) {
+    const bool arrives = next != script_.end() && next->first <= end;
+    if (loseAt_ && *loseAt_ <= end && (!arrives || *loseAt_ < next->first)) {
+      // The device goes away during the wait, which ends there.
+      clock_.now = std::max(clock_.now, *loseAt_);
+      Deliver();
+      return false;
+    }
+    if (arrives) {
       clock_.now = std::max(clock_.now, next->first);
       Deliver();
       return true;
@@ -56,9 +64,13 @@ class FakePort : public BytePort {
     clock_.now = end;
     return false;
   }
+  int Losses() const override { return losses_; }
 
   // Bytes that become readable `after` seconds from now.
   void Arrive(double after, const QByteArray& bytes) { script_.emplace(clock_.now + after, bytes); }
+  // The device goes away `after` seconds from now: the port closes, what it
+  // held is gone and nothing more arrives.
+  void LoseAt(double after) { loseAt_ = clock_.now + after; }
 
   QSet<QString> openable;  // devices that open
   QString opened;          // every device tried, one a line
@@ -68,14 +80,24 @@ class FakePort : public BytePort {
 
  private:
   void Deliver() {
-    while (!script_.empty() && script_.begin()->first <= clock_.now) {
+    while (!script_.empty() && script_.begin()->first <= clock_.now &&
+           !(loseAt_ && *loseAt_ <= script_.begin()->first)) {
       buffer_ += script_.begin()->second;
       script_.erase(script_.begin());
+    }
+    if (loseAt_ && *loseAt_ <= clock_.now) {
+      loseAt_.reset();
+      open_ = false;
+      ++losses_;
+      buffer_.clear();
+      script_.clear();
     }
   }
 
   FakeClock& clock_;
   bool open_ = true;
+  std::optional<double> loseAt_;
+  int losses_ = 0;
   QByteArray buffer_;
   std::multimap<double, QByteArray> script_;
 };

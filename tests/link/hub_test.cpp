@@ -288,8 +288,6 @@ INSTANTIATE_TEST_SUITE_P(
                         MsgIcon::Question},
         DownloadFailure{"Line38", With([](sim::Behaviour& b) { b.noAckAtLine = 37; }), LineMsg(38),
                         MsgIcon::Question},
-        DownloadFailure{"HubGoneAtLine11", With([](sim::Behaviour& b) { b.closeAtLine = 10; }), LineMsg(11),
-                        MsgIcon::Question},
         DownloadFailure{"AxisBlock", With([](sim::Behaviour& b) { b.noAckAxisBlock = true; }),
                         QStringLiteral("The Ombrix Hub has stopped responding during system info transfer."),
                         MsgIcon::Question},

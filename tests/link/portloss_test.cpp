@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include "hubrig.h"
+#include "linecode/downloadcommand.h"
+#include "link/execute.h"
 #include "link/ui/runtime.h"
 
 namespace kav {
@@ -68,17 +70,79 @@ TEST(PortLost, WhileIdle) {
   ExpectGoneQuietly(r);
 }
 
-TEST(PortLost, DuringADownload) {
-  sim::Behaviour b;
-  b.closeAtLine = 10;
-  HubRig r(b, LinkUi{TransferUi{nullptr, nullptr, [] { QApplication::processEvents(); }}, {}});
-  EXPECT_FALSE(r.link->DownloadProg(0));
+// A port lost during a transfer or the checks before a run ends the work at
+// once. The user sees one box, the lost-connection one, no later than the
+// hub's silence would have been told; no time-out message follows and no
+// closing hub check runs. The program, the drive configuration, the limit
+// setting and the pool are as they were; the link is free and receive
+// events are on.
+struct TransferLoss {
+  const char* name;
+  sim::Behaviour behaviour;
+  std::function<void(HubRig&)> run;
+  double timeout;  // when the silence would have been told, from the loss
+};
+
+void PrintTo(const TransferLoss& c, std::ostream* os) { *os << c.name; }
+
+class LostDuring : public ::testing::TestWithParam<TransferLoss> {};
+
+TEST_P(LostDuring, TheUserIsToldOnceThatTheConnectionWasLost) {
+  const TransferLoss& c = GetParam();
+  HubRig r(c.behaviour, LinkUi{TransferUi{nullptr, nullptr, [] { QApplication::processEvents(); }}, {}});
+  r.st.Prog[3].InstType = kWaitTime;
+  r.st.Prog[3].Duration = 123;
+  r.st.StringPool = QByteArray("kept\xff", 5);
+  r.st.PoolLen = 5;
+  r.st.LimitListIndex = 1;
+  r.st.LimitBranchLine = 4;
+  r.st.ProgChanged = kFalse;
+  const AppState before = r.st;
+
+  c.run(r);
   RunUntil([&] { return LostCount(r) > 0; });
-  EXPECT_TRUE(r.Texts().contains(QStringLiteral(
-      "The Ombrix Hub has stopped responding during transfer of program line 11. Is it connected and turned on?")))
-      << r.Texts().join('|').toStdString();
-  ExpectGoneQuietly(r);
+  ASSERT_EQ(r.Texts(), QStringList{kLost});
+  EXPECT_LE(std::chrono::duration<double>(r.msgs.shownAt()[0] - r.hub.ClosedAt()).count(), c.timeout);
+  EXPECT_EQ(r.st.Prog, before.Prog);
+  AxisConfig axes = r.st.Axes;
+  axes.DriveRevision = before.Axes.DriveRevision;  // the drives' own answers to "R"
+  EXPECT_EQ(axes, before.Axes);
+  EXPECT_EQ(r.st.LimitListIndex, before.LimitListIndex);
+  EXPECT_EQ(r.st.LimitBranchLine, before.LimitBranchLine);
+  EXPECT_EQ(r.st.StringPool, before.StringPool);
+  EXPECT_EQ(r.st.PoolLen, before.PoolLen);
+  EXPECT_EQ(r.st.ProgChanged, kFalse);
+  EXPECT_EQ(r.st.DownloadBusy, kFalse);
+  EXPECT_EQ(r.link->Exchange().RThreshold(), 1);
+  ExpectGoneQuietly(r);  // and nothing more is said
 }
+
+sim::Behaviour Closing(void (*set)(sim::Behaviour&)) {
+  sim::Behaviour b;
+  set(b);
+  return b;
+}
+
+void Download(HubRig& r) { DownloadCommand(r.st, *r.link, r.st.Messages()).Run(); }
+void Upload(HubRig& r) { r.link->Upload(); }
+void Execute(HubRig& r) {
+  ExecuteClicked(r.link->Exchange(), r.st, {[] { ADD_FAILURE() << "no run window"; }, [] {
+                                              ADD_FAILURE() << "no run window";
+                                            }, {}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PortLost, LostDuring,
+    ::testing::Values(
+        TransferLoss{"DownloadAtLine69", Closing([](sim::Behaviour& b) { b.closeAtLine = 68; }), Download, 1.0},
+        TransferLoss{"UploadAfter3000Bytes", Closing([](sim::Behaviour& b) { b.closeAfterUploadBytes = 3000; }),
+                     Upload, 5.0},
+        TransferLoss{"ExecuteAtTheDriveCheck", Closing([](sim::Behaviour& b) { b.closeOnCommand = 'D'; }), Execute,
+                     1.0},
+        TransferLoss{"ExecuteAtTheRevisions", Closing([](sim::Behaviour& b) { b.closeOnCommand = 'R'; }), Execute,
+                     1.0},
+        TransferLoss{"ExecuteAtE", Closing([](sim::Behaviour& b) { b.closeOnCommand = 'E'; }), Execute, 1.0}),
+    [](const ::testing::TestParamInfo<TransferLoss>& i) { return std::string(i.param.name); });
 
 TEST(PortLost, DuringARunTheWindowStillStops) {
   sim::Behaviour b;

@@ -1,6 +1,7 @@
 #pragma once
 // The message service of the tests: records every message and answers from
 // a script.
+#include <chrono>
 #include <deque>
 #include <vector>
 
@@ -15,6 +16,7 @@ class ScriptedMessages : public MessageService {
   using MessageService::Show;
   MsgResult Show(const Message& msg) override {
     shown_.push_back(msg);
+    shownAt_.push_back(std::chrono::steady_clock::now());
     if (!answers_.empty()) {
       const MsgResult r = answers_.front();
       answers_.pop_front();
@@ -31,11 +33,14 @@ class ScriptedMessages : public MessageService {
 
   void Answer(MsgResult r) { answers_.push_back(r); }
   const std::vector<Message>& shown() const { return shown_; }
-  void clear() { shown_.clear(); answers_.clear(); }
+  // When each message was shown.
+  const std::vector<std::chrono::steady_clock::time_point>& shownAt() const { return shownAt_; }
+  void clear() { shown_.clear(); shownAt_.clear(); answers_.clear(); }
 
  private:
   std::deque<MsgResult> answers_;
   std::vector<Message> shown_;
+  std::vector<std::chrono::steady_clock::time_point> shownAt_;
 };
 
 }  // namespace kav

@@ -199,8 +199,17 @@ void HubSimulator::Close() {
   while (master_ >= 0 && thread_.joinable() && !stop_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+std::chrono::steady_clock::time_point HubSimulator::ClosedAt() const {
+  std::lock_guard lock(mu_);
+  return closedAt_;
+}
+
 void HubSimulator::CloseLine() {
   std::lock_guard lock(writeMu_);
+  if (master_ >= 0) {
+    std::lock_guard state(mu_);
+    closedAt_ = Clock::now();
+  }
   if (master_ >= 0) ::close(master_);
   master_ = -1;
   if (slave_ >= 0) ::close(slave_);
@@ -260,6 +269,10 @@ void HubSimulator::OnCommand(uint8_t c) {
   {
     std::lock_guard lock(mu_);
     commands_.append(static_cast<char>(c));
+  }
+  if (b.closeOnCommand != 0 && c == static_cast<uint8_t>(b.closeOnCommand)) {
+    CloseLine();
+    return;
   }
   if (b.garbage) {
     Reply(QByteArray("\xA5\x5A\x13", 3));

@@ -33,6 +33,7 @@ struct Behaviour {
   bool strayBeforeImage = false; // one byte before the uploaded image
   int closeAfterUploadBytes = -1;// closes the line after this many bytes of the "U" reply
   int closeAtLine = -1;          // closes the line when this 0-based line code arrives
+  char closeOnCommand = 0;       // closes the line when this command arrives
   bool garbage = false;          // answers every command with noise
   bool paced = false;            // bytes take their wire time at 19200 baud both ways
 
@@ -96,6 +97,8 @@ class HubSimulator {
   bool PushPending() const { return pushesPending_ > 0; }
   // Hangs up: the pseudo-terminal goes away under the program.
   void Close();
+  // When the line went away (by Close or the behaviour); the epoch before.
+  std::chrono::steady_clock::time_point ClosedAt() const;
 
   // What the hub saw.
   QByteArray Commands() const;        // command bytes outside transfers and router mode
@@ -139,6 +142,7 @@ class HubSimulator {
   QByteArray pushed_;
   bool halted_ = false;
   int resets_ = 0;
+  std::chrono::steady_clock::time_point closedAt_{};
 
   // Hub-thread state.
   Mode mode_ = Mode::Idle;
