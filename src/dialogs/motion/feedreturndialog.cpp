@@ -15,7 +15,7 @@ namespace kav::motion {
 
 FeedReturnDialog::FeedReturnDialog(AppState& st, QWidget* parent)
     : RulesDialog<FeedReturnRules>(st, QStringLiteral("FeedReturn"), parent),
-      mc_(new MotionControls(this, st, MotionMembers{})) {
+      mc_(new MotionControls(this, st, rules_.Family().Members())) {
   const MoveFamily& fam = rules_.Family();
   auto* top = new QVBoxLayout(this);
   top->addWidget(MakeHeading(this, QStringLiteral("Move Motor Fixed Distance, then Return"), kFeedReturn));

@@ -14,17 +14,9 @@
 
 namespace kav::motion {
 
-namespace {
-MotionMembers HomeMembers() {
-  MotionMembers m;
-  m.dist = m.ret = m.distVar = m.speedVar = false;
-  return m;
-}
-}  // namespace
-
 SeekHomeDialog::SeekHomeDialog(AppState& st, QWidget* parent)
     : RulesDialog<SeekHomeRules>(st, QStringLiteral("SeekHome"), parent),
-      mc_(new MotionControls(this, st, HomeMembers())),
+      mc_(new MotionControls(this, st, rules_.Family().Members())),
       sc_(new SensorControls(this, 6, HomeConditionCaptions(), false)),
       deceldist(new QLabel(this)),
       distunit(new QLabel(QStringLiteral("Steps"), this)) {

@@ -16,18 +16,10 @@
 
 namespace kav::motion {
 
-namespace {
-MotionMembers Members(bool withReturn) {
-  MotionMembers m;
-  m.ret = withReturn;
-  return m;
-}
-}  // namespace
-
 template <class Rules>
 SensorFeedDialog<Rules>::SensorFeedDialog(AppState& st, const QString& name, QWidget* parent)
     : RulesDialog<Rules>(st, name, parent),
-      mc_(new MotionControls(this, st, Members(this->rules_.WithReturn()))),
+      mc_(new MotionControls(this, st, this->rules_.Family().Members())),
       sc_(new SensorControls(this, 8, SensorConditionCaptions(this->rules_.WithReturn()), true)),
       SSTab1(new QTabWidget(this)),
       deceldist(new QLabel(this)) {

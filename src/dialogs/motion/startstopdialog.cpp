@@ -16,17 +16,9 @@
 
 namespace kav::motion {
 
-namespace {
-MotionMembers StartStopMembers() {
-  MotionMembers m;
-  m.dist = m.decel = m.ret = m.distVar = m.wait = false;
-  return m;
-}
-}  // namespace
-
 StartStopDialog::StartStopDialog(AppState& st, QWidget* parent)
     : RulesDialog<StartStopRules>(st, QStringLiteral("StartStop"), parent),
-      mc_(new MotionControls(this, st, StartStopMembers())) {
+      mc_(new MotionControls(this, st, rules_.Family().Members())) {
   auto* top = new QVBoxLayout(this);
   auto* modeRow = new QHBoxLayout;
   modes_ = new QButtonGroup(this);

@@ -207,10 +207,10 @@ std::chrono::steady_clock::time_point HubSimulator::ClosedAt() const {
 void HubSimulator::CloseLine() {
   std::lock_guard lock(writeMu_);
   if (master_ >= 0) {
+    ::close(master_);
     std::lock_guard state(mu_);
     closedAt_ = Clock::now();
   }
-  if (master_ >= 0) ::close(master_);
   master_ = -1;
   if (slave_ >= 0) ::close(slave_);
   slave_ = -1;
